@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace calc {
+
+// A failure of reading or of arithmetic. The message is the text the error box shows.
+class FloatFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A field text that is not a number; the message quotes the whole text.
+class ConvertError : public FloatFailure
+{
+public:
+    explicit ConvertError(const std::string &text)
+        : FloatFailure("'" + text + "' is not a valid floating point value")
+    {
+    }
+};
+
+// A non-zero value divided by zero.
+class ZeroDivide : public FloatFailure
+{
+public:
+    ZeroDivide() : FloatFailure("Floating point division by zero") {}
+};
+
+// Zero divided by zero, or a value too large to round into a 64-bit integer.
+class InvalidOperation : public FloatFailure
+{
+public:
+    InvalidOperation() : FloatFailure("Invalid floating point operation") {}
+};
+
+// A result beyond the extended range, or too large to keep as a double.
+class Overflow : public FloatFailure
+{
+public:
+    Overflow() : FloatFailure("Floating point overflow") {}
+};
+
+} // namespace calc

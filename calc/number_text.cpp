@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+#include "number_text.h"
+
+#include <charconv>
+#include <cstdint>
+#include <system_error>
+
+namespace calc {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// 10^n in extended precision; exact up to 10^27. Infinite once beyond the extended range.
+Extended powerOfTen(long long n)
+{
+    Extended result = 1;
+    Extended base = 10;
+    for (;;) {
+        if (n & 1)
+            result *= base;
+        n >>= 1;
+        if (n == 0 || std::isinf(result))
+            return result;
+        base *= base;
+    }
+}
+
+} // namespace
+
+Extended StrToFloat(std::string_view text)
+{
+    const std::size_t end = text.size();
+    std::size_t i = 0;
+    while (i < end && text[i] == ' ')
+        ++i;
+
+    bool negative = false;
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    Extended value = 0;
+    bool tookNumber = false;
+    long long fractionDigits = 0;
+    while (i < end && isDigit(text[i])) {
+        value = value * 10 + (text[i] - '0');
+        tookNumber = true;
+        ++i;
+    }
+    if (i < end && text[i] == ',') {
+        tookNumber = true;
+        ++i;
+        while (i < end && isDigit(text[i])) {
+            value = value * 10 + (text[i] - '0');
+            ++fractionDigits;
+            ++i;
+        }
+    }
+    if (!tookNumber)
+        throw ConvertError(std::string(text));
+
+    long long exponent = 0;
+    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        // Digits past an exponent of 500 are not taken, so they leave the text invalid.
+        while (i < end && isDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+
+    while (i < end && text[i] == ' ')
+        ++i;
+    if (i != end)
+        throw ConvertError(std::string(text));
+
+    // A run of digits too long for the extended range has already become infinite here.
+    const long long scale = exponent - fractionDigits;
+    const Extended power = powerOfTen(scale >= 0 ? scale : -scale);
+    if (std::isinf(value) || std::isinf(power))
+        throw ConvertError(std::string(text));
+    value = scale >= 0 ? value * power : value / power;
+    if (!std::isfinite(value))
+        throw ConvertError(std::string(text));
+    return negative ? -value : value;
+}
+
+double RoundTo(double value, int digit)
+{
+    const Extended power = powerOfTen(digit >= 0 ? digit : -digit);
+    const double factor = static_cast<double>(digit >= 0 ? power : 1 / power);
+    const Extended quotient = div(value, factor);
+    const Extended nearest = std::nearbyint(quotient); // ties to even in the default mode
+    if (!(nearest >= -0x1p63L && nearest < 0x1p63L))
+        throw InvalidOperation();
+    const auto whole = static_cast<std::int64_t>(nearest);
+    return store(static_cast<Extended>(whole) * factor);
+}
+
+std::string FloatToStr(double value)
+{
+    if (value == 0)
+        return "0";
+
+    // The exact decimal expansion of a double never has more than 767 significant digits.
+    char exact[800];
+    const auto [last, error] = std::to_chars(exact, exact + sizeof exact, value < 0 ? -value : value,
+                                             std::chars_format::scientific, 770);
+    if (error != std::errc())
+        return "?";
+
+    // exact holds "d.ddd…e±x": the value is 0.d ddd… × 10^(x+1).
+    std::string digits(1, exact[0]);
+    const char *p = exact + 2;
+    while (*p != 'e')
+        digits += *p++;
+    int decimalExponent = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), last, decimalExponent);
+    decimalExponent += 1;
+
+    // Fifteen significant digits, an exact half rounding away from zero.
+    const bool roundUp = digits[15] >= '5';
+    digits.resize(15);
+    if (roundUp) {
+        int k = 14;
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
+        if (k >= 0) {
+            ++digits[k];
+        } else {
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++decimalExponent;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string shown = value < 0 ? "-" : "";
+    if (decimalExponent >= -3 && decimalExponent <= 15) {
+        const int count = static_cast<int>(digits.size());
+        if (decimalExponent <= 0) {
+            shown += "0," + std::string(-decimalExponent, '0') + digits;
+        } else if (count <= decimalExponent) {
+            shown += digits + std::string(decimalExponent - count, '0');
+        } else {
+            shown += digits.substr(0, decimalExponent) + "," + digits.substr(decimalExponent);
+        }
+    } else {
+        shown += digits[0];
+        if (digits.size() > 1)
+            shown += "," + digits.substr(1);
+        shown += "E" + std::to_string(decimalExponent - 1);
+    }
+    return shown;
+}
+
+} // namespace calc

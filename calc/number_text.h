@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Decimal-comma number texts: how a field's text is read, how a result is rounded to
+// hundredths and how it is shown. The comma is fixed, whatever the user's locale.
+
+#include "extended.h"
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// Reads a number text such as " -12,5E3 ". Throws ConvertError naming the whole text.
+Extended StrToFloat(std::string_view text);
+
+// Rounds to a multiple of 10^digit (the program uses -2: hundredths). The quotient by the
+// factor, kept as a double and so slightly above 0,01, is rounded ties-to-even into a
+// signed 64-bit integer; outside that range the rounding throws InvalidOperation.
+double RoundTo(double value, int digit);
+
+// Shows a value with 15 significant digits, a decimal comma and no trailing zeros,
+// switching to the E form outside 10^-4 .. 10^15.
+std::string FloatToStr(double value);
+
+} // namespace calc
