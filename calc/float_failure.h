@@ -6,11 +6,19 @@
 
 namespace calc {
 
-// A failure of reading or of arithmetic. The message is the text the error box shows.
+// A failure of reading or of arithmetic. The message is the text the error box shows; it is
+// kept whole, since a pasted field text may hold a NUL that what() would stop at.
 class FloatFailure : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FloatFailure(const std::string &message)
+        : std::runtime_error(message), message_(message)
+    {
+    }
+    const std::string &message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A field text that is not a number; the message quotes the whole text.

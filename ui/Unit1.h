@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class NumberKeyFilter;
+
+// The program's one window. Every control keeps the name the product gives it; its Qt
+// objectName is that name too.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The handlers, run from the window's events.
+    void FormCreate();
+    void Button1Click(); // "Рассчитать"
+    void Button2Click(); // "Закрыть"
+    void VChange();      // a model chosen by the user
+    void DChange();      // a thickness chosen by the user
+
+    // Writes a label's text and fits the label to it.
+    static void setLabelText(QLabel *label, const QString &text);
+
+    // Apparatus group.
+    QFrame *Panel1;
+    QLabel *Label56; // "Выберите аппарат:"
+    QComboBox *V;    // model
+    QLabel *Label55;
+    QLineEdit *Edit13; // power, kW
+    QLabel *Label30;
+    QLabel *Label11;
+    QLineEdit *Edit6; // apparatus cost
+    QLabel *Label12;
+    QLabel *Label16;
+    QLabel *Label60; // torch designation
+    QLineEdit *Edit8; // torch cost
+    QLabel *Label17;
+    QLabel *Label20;
+    QLineEdit *Edit10; // cathode cost
+    QLabel *Label21;
+    QLabel *Label22;
+    QLabel *Label59; // nozzle designation
+    QLineEdit *Edit11; // nozzle cost
+    QLabel *Label23;
+    QLabel *Label18;
+    QLineEdit *Edit9; // torch life, hours
+    QLabel *Label19;
+
+    // Thickness group.
+    QFrame *Panel2;
+    QLabel *Label3;
+    QComboBox *D; // thickness, mm
+    QLabel *Label4;
+    QLabel *Label7;
+    QLineEdit *Edit4; // cutting speed, mm/s
+    QLabel *Label8;
+    QLabel *Label9;
+    QLineEdit *Edit5; // cut length per cathode, m
+    QLabel *Label10;
+
+    // Operating conditions.
+    QLabel *Label1;
+    QLineEdit *Edit1; // electricity price, kopecks per kWh
+    QLabel *Label2;
+    QLabel *Label5;
+    QLineEdit *Edit3; // working hours per day
+    QLabel *Label6;
+    QLabel *Label13;
+    QLabel *Label14;
+    QLineEdit *Edit7; // cutter's working-time utilisation, %
+    QLabel *Label15;
+    QLabel *Label24;
+    QLabel *Label25;
+    QLineEdit *Edit12; // electricity utilisation, %
+    QLabel *Label26;
+
+    // Explanations of the standard sheet.
+    QLabel *Label27;
+    QLabel *Label29;
+
+    // Results.
+    QLabel *Label44; // "Общие данные:"
+    QLabel *Label42;
+    QLabel *Label43; // sheet mass
+    QLabel *Label33;
+    QLabel *Label45;
+    QLabel *Label46; // cost of cutting up the sheet
+    QLabel *Label34;
+    QLabel *Label47;
+    QLabel *Label48; // cost per tonne
+    QLabel *Label35;
+    QLabel *Label49;
+    QLabel *Label50; // time to cut up the sheet
+    QLabel *Label36;
+    QLabel *Label51;
+    QLabel *Label52; // throughput per hour
+    QLabel *Label37;
+    QLabel *Label53;
+    QLabel *Label54; // throughput per day
+    QLabel *Label38;
+    QLabel *Label31;
+    QLabel *Label32; // cost price of one metre of cut
+    QLabel *Label28; // its unit, shown from the first calculation on
+
+    QPushButton *Button1;
+    QPushButton *Button2;
+
+private:
+    NumberKeyFilter *keyFilter;
+};

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The text the error box shows: the failure's message, with a final "." unless it already
+// ends in "." or in a character of a lower code.
+QString errorBoxText(const QString &message);
+
+// The modal box that shows a failure, captioned with the application's title.
+void showErrorBox(QWidget *parent, const QString &message);
+
+// Runs an event handler so that no failure crosses Qt's event loop: a failure that escapes
+// the handler is shown in the error box, and the window carries on with what was written.
+void runHandler(QWidget *window, const std::function<void()> &handler);
