@@ -139,7 +139,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
     Q_INIT_RESOURCE(resources); // the icon lives in the window's static library
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zolk-cost.xpm")));
+    // The 32x32 picture, and the same design at the sizes a task bar or a scaled screen
+    // asks for, so that none is an enlarged 32x32.
+    QIcon icon(QStringLiteral(":/icons/zolk-cost.xpm"));
+    for (int size : {16, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zolk-cost-%1.png").arg(size));
+    setWindowIcon(icon);
 
     // The catalogue's values for the model the window starts with.
     const catalogue::ModelChoice start = *catalogue::chooseModel(catalogue::startModel);
