@@ -47,13 +47,13 @@ idre=${id//./\\.}
 extra=$(grep -v '/$' <<<"$contents" | grep -Ev "^\./usr/(bin/zolk-cost|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$idre\.(png|svg))$" || true)
 [ -z "$extra" ] || fail "unexpected files: $extra"
 
-# The shipped files themselves: the entry and the metainfo validate, and the program asks
-# for the desktop entry by the name it is installed under (a task bar groups it by that).
+# The shipped files themselves: the entry validates, the metainfo validates together with
+# the entry it launches, and the program asks for the entry by the name it is installed
+# under (a task bar groups the window by that).
 root="$scratch/root"
 dpkg-deb --extract "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
-    fail "metainfo"
+appstreamcli validate-tree --no-net "$root" || fail "metainfo with its desktop entry"
 strings -el "$root/usr/bin/zolk-cost" | grep -qx -- "$id" || fail "the program's desktop file name is not $id"
 
 exit $failed
