@@ -35,6 +35,7 @@ contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 echo "$contents"
 for path in \
     ./usr/bin/zolk-cost \
+    ./usr/share/doc/zolk-cost/copyright \
     "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" \
     "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -44,7 +45,7 @@ for path in \
 done
 # Nothing of the build's own (tests, libraries, headers) goes along.
 idre=${id//./\\.}
-extra=$(grep -v '/$' <<<"$contents" | grep -Ev "^\./usr/(bin/zolk-cost|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$idre\.(png|svg))$" || true)
+extra=$(grep -v '/$' <<<"$contents" | grep -Ev "^\./usr/(bin/zolk-cost|share/doc/zolk-cost/copyright|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$idre\.(png|svg))$" || true)
 [ -z "$extra" ] || fail "unexpected files: $extra"
 
 # The shipped files themselves: the entry validates, the metainfo validates together with
