@@ -21,7 +21,8 @@ as_root() {
 # What the program needs to build and run, and what the checks need besides.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
 if [ "$mode" = test ]; then
-    packages+=(libgtest-dev locales)
+    # The package checks validate the menu entry and the metainfo and pack a .deb.
+    packages+=(libgtest-dev locales desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

@@ -70,13 +70,15 @@ struct ErrorBox
     int buttons = 0;
 };
 
-// Runs `action`; an error box it opens is read and dismissed with its OK button.
-inline ErrorBox answerErrorBox(const std::function<void()> &action)
+// Runs `action`; an error box it opens is read, handed to `inspect` if given, and dismissed
+// with its OK button.
+inline ErrorBox answerErrorBox(const std::function<void()> &action,
+                               const std::function<void(QMessageBox *)> &inspect = {})
 {
     ErrorBox seen;
     QTimer poll;
     poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&seen, &poll] {
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &poll, &inspect] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -86,6 +88,8 @@ inline ErrorBox answerErrorBox(const std::function<void()> &action)
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = int(box->buttons().size());
+        if (inspect)
+            inspect(box);
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             ok->click();
         else

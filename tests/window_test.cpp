@@ -99,6 +99,8 @@ void WindowTest::startUpState()
     QCOMPARE(window->size(), QSize(645, 339));
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    // A screen scaled twice over gets the icon drawn at 64x64, not the 32x32 one enlarged.
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
 
     QCOMPARE(window->V->currentIndex(), 2);
     QCOMPARE(window->V->currentText(), QString("ЗОЛК-30"));

@@ -17,6 +17,8 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -137,7 +139,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
     Q_INIT_RESOURCE(resources); // the icon lives in the window's static library
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zolk-cost.xpm")));
+    // The 32x32 picture, and the same design at the sizes a task bar or a scaled screen
+    // asks for, so that none is an enlarged 32x32.
+    QIcon icon(QStringLiteral(":/icons/zolk-cost.xpm"));
+    for (int size : {16, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zolk-cost-%1.png").arg(size));
+    setWindowIcon(icon);
 
     // The catalogue's values for the model the window starts with.
     const catalogue::ModelChoice start = *catalogue::chooseModel(catalogue::startModel);
@@ -260,6 +267,31 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
     Label24->setBuddy(Edit12);
     Edit7->setAccessibleName(Label13->text() + u' ' + Label14->text());
     Edit12->setAccessibleName(Label24->text() + u' ' + Label25->text());
+
+    // A field's or list's unit is its description: the unit label beside it is read apart.
+    const std::pair<QWidget *, QLabel *> units[] = {
+        {Edit13, Label30}, {Edit6, Label12}, {Edit8, Label17}, {Edit10, Label21},
+        {Edit11, Label23}, {Edit9, Label19}, {D, Label4},      {Edit4, Label8},
+        {Edit5, Label10},  {Edit1, Label2},  {Edit3, Label6},  {Edit7, Label15},
+        {Edit12, Label26},
+    };
+    for (const auto &[control, unit] : units)
+        control->setAccessibleDescription(unit->text());
+
+    // A result is read by its figure; its description says what the figure is and its unit
+    // ("Масса листа, тонн"). An accessible name on a label would hide the figure.
+    const std::array<QLabel *, 3> results[] = {
+        {Label31, Label32, Label28}, {Label42, Label43, Label33}, {Label45, Label46, Label34},
+        {Label47, Label48, Label35}, {Label49, Label50, Label36}, {Label51, Label52, Label37},
+        {Label53, Label54, Label38},
+    };
+    for (const auto &[caption, figure, unit] : results) {
+        QString what = caption->text().trimmed();
+        if (what.endsWith(u'='))
+            what = what.chopped(1).trimmed();
+        caption->setBuddy(figure);
+        figure->setAccessibleDescription(what + QStringLiteral(", ") + unit->text());
+    }
 
     QWidget *const tabOrder[] = {V,      Edit13, Edit6, Edit8, Edit10, Edit11,  Edit9,  Edit4,
                                  Edit5,  D,      Edit1, Edit3, Edit7,  Edit12, Button1, Button2};

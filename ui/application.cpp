@@ -20,5 +20,8 @@ QFont windowFont()
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("QUNTAR"));
+    // The installed desktop entry's base name (packaging/): a task bar finds the menu entry's
+    // name and icon for the window by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.quntar.ZolkCost"));
     QApplication::setFont(windowFont());
 }

@@ -8,5 +8,5 @@
 QFont windowFont();
 
 // What the program sets on its application object before the window is made: its title
-// (the error box's caption, and the name a task bar groups the window by) and its font.
+// (the error box's caption), the desktop entry a task bar groups the window by, and its font.
 void setUpApplication();

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Packs the build into a .deb in a scratch folder and checks what the package would put on
+# a machine and what it asks apt to bring along.
+# usage: check-deb.sh CPACK CPACK_CONFIG APP_ID
+set -euo pipefail
+cpack=$1 config=$2 id=$3
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+"$cpack" -G DEB --config "$config" -B "$scratch" >"$scratch/cpack.log" 2>&1 || {
+    cat "$scratch/cpack.log"
+    exit 1
+}
+debs=("$scratch"/zolk-cost_*.deb)
+[ -f "${debs[0]}" ] || { echo "no zolk-cost_*.deb was made"; exit 1; }
+deb=${debs[0]}
+
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+info=$(dpkg-deb --info "$deb")
+echo "$info"
+grep -q '^ Package: zolk-cost$' <<<"$info" || fail "package name"
+grep -q '^ Architecture: ' <<<"$info" || fail "architecture"
+# The depended-on packages' names, one a line, without their versions.
+depends=$(sed -n 's/^ Depends: //p' <<<"$info" | sed 's/ *([^)]*)//g; s/, */\n/g')
+# The font is the one dependency written by hand; the rest are read off the program.
+for dep in fonts-liberation libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    grep -qxF -- "$dep" <<<"$depends" || fail "Depends lacks $dep"
+done
+
+contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
+echo "$contents"
+for path in \
+    ./usr/bin/zolk-cost \
+    ./usr/share/doc/zolk-cost/copyright \
+    "./usr/share/applications/$id.desktop" \
+    "./usr/share/metainfo/$id.metainfo.xml" \
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "./usr/share/icons/hicolor/32x32/apps/$id.png" \
+    "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+    grep -qx -- "$path" <<<"$contents" || fail "missing $path"
+done
+# Nothing of the build's own (tests, libraries, headers) goes along.
+idre=${id//./\\.}
+extra=$(grep -v '/$' <<<"$contents" | grep -Ev "^\./usr/(bin/zolk-cost|share/doc/zolk-cost/copyright|share/applications/$idre\.desktop|share/metainfo/$idre\.metainfo\.xml|share/icons/hicolor/[^/]+/apps/$idre\.(png|svg))$" || true)
+[ -z "$extra" ] || fail "unexpected files: $extra"
+
+# The shipped files themselves: the entry validates, the metainfo validates together with
+# the entry it launches, and the program asks for the entry by the name it is installed
+# under (a task bar groups the window by that).
+root="$scratch/root"
+dpkg-deb --extract "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry"
+appstreamcli validate-tree --no-net "$root" || fail "metainfo with its desktop entry"
+strings -el "$root/usr/bin/zolk-cost" | grep -qx -- "$id" || fail "the program's desktop file name is not $id"
+
+exit $failed

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader finds in the window: every field, list, button and result reached
+// from the window through the accessibility tree, with its name, its unit and its caption.
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+
+#include <functional>
+
+using driver::answerErrorBox;
+
+namespace {
+
+// Every interface below `root`, by the object it stands for, as a screen reader walks them.
+QHash<QObject *, QAccessibleInterface *> walk(QAccessibleInterface *root)
+{
+    QHash<QObject *, QAccessibleInterface *> found;
+    const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child)
+                continue;
+            if (QObject *object = child->object()) {
+                if (found.contains(object))
+                    continue;
+                found.insert(object, child);
+            }
+            visit(child);
+        }
+    };
+    visit(root);
+    return found;
+}
+
+// The objects named as the labels of `iface`.
+QStringList labelledBy(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+        names << (other->object() ? other->object()->objectName() : QStringLiteral("(none)"));
+    return names;
+}
+
+struct Readable
+{
+    const char *control;
+    QAccessible::Role role;
+    const char *name;
+    const char *description;
+    const char *caption; // the label named as its label, or none
+};
+
+// The window after a calculation with its start-up texts.
+const Readable readables[] = {
+    {"V", QAccessible::ComboBox, "ЗОЛК-30", "", "Label56"},
+    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата", "кВт", "Label55"},
+    {"Edit6", QAccessible::EditableText, "Стоимость аппарата", "руб", "Label11"},
+    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона", "руб", "Label16"},
+    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07", "руб", "Label20"},
+    {"Edit11", QAccessible::EditableText, "Стоимость сопла", "руб", "Label22"},
+    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона", "час", "Label18"},
+    {"D", QAccessible::ComboBox, "20", "мм", "Label3"},
+    {"Edit4", QAccessible::EditableText, "Скорость резки", "мм/сек", "Label7"},
+    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом", "м", "Label9"},
+    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии", "коп./кВт*ч", "Label1"},
+    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день", "час", "Label5"},
+    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком", "%",
+     "Label13"},
+    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии", "%", "Label24"},
+    {"Label32", QAccessible::StaticText, "5,52", "Себестоимость 1 метра реза, руб.", "Label31"},
+    {"Label43", QAccessible::StaticText, "4,68", "Масса листа, тонн", "Label42"},
+    {"Label46", QAccessible::StaticText, "361,5", "Затраты на разделку листа, руб", "Label45"},
+    {"Label48", QAccessible::StaticText, "77,24", "Затраты на 1 тонну, руб", "Label47"},
+    {"Label50", QAccessible::StaticText, "4,85", "Время разделки листа листа, час", "Label49"},
+    {"Label52", QAccessible::StaticText, "0,96", "Производительность разделки в час, тонн/час",
+     "Label51"},
+    {"Label54", QAccessible::StaticText, "7,72", "Производительность разделки в день, тонн/день",
+     "Label53"},
+    {"Button1", QAccessible::Button, "Рассчитать", "", ""},
+    {"Button2", QAccessible::Button, "Закрыть", "", ""},
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window;
+    QHash<QObject *, QAccessibleInterface *> tree;
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init()
+    {
+        window = driver::openWindow();
+        QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);
+        tree = walk(QAccessible::queryAccessibleInterface(window.get()));
+    }
+    void cleanup()
+    {
+        tree.clear();
+        window.reset();
+    }
+
+    void everyControlReadsWell_data();
+    void everyControlReadsWell();
+    void walkReachesEveryControl();
+    void everyLabelReadsItsText();
+    void errorBoxReadsItsMessage_data();
+    void errorBoxReadsItsMessage();
+};
+
+void AccessibilityTest::everyControlReadsWell_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("caption");
+    for (const Readable &r : readables)
+        QTest::newRow(r.control) << r.control << r.role << QString::fromUtf8(r.name)
+                                 << QString::fromUtf8(r.description) << r.caption;
+}
+
+void AccessibilityTest::everyControlReadsWell()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, caption);
+
+    auto *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *iface = tree.value(widget);
+    QVERIFY2(iface, "not reached from the window");
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(labelledBy(iface), caption.isEmpty() ? QStringList() : QStringList(caption));
+}
+
+void AccessibilityTest::walkReachesEveryControl()
+{
+    // Every field, list and button of the window, and every result, is in the table above and
+    // is reached from the window; the table names nothing the window lacks.
+    QStringList inWindow;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+            qobject_cast<QPushButton *>(w))
+            inWindow << w->objectName();
+    }
+    for (const char *result :
+         {"Label32", "Label43", "Label46", "Label48", "Label50", "Label52", "Label54"})
+        inWindow << result;
+    QStringList reached;
+    for (QObject *object : tree.keys()) {
+        if (inWindow.contains(object->objectName()))
+            reached << object->objectName();
+    }
+    QStringList listed;
+    for (const Readable &r : readables)
+        listed << r.control;
+    inWindow.sort();
+    reached.sort();
+    listed.sort();
+    QCOMPARE(reached, inWindow);
+    QCOMPARE(listed, inWindow);
+}
+
+void AccessibilityTest::everyLabelReadsItsText()
+{
+    // A name given to a label would be read in place of its text: every caption, unit,
+    // designation and figure is read as it is shown.
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(!labels.isEmpty());
+    for (QLabel *label : labels) {
+        QAccessibleInterface *iface = tree.value(label);
+        QVERIFY2(iface, qPrintable(label->objectName()));
+        QCOMPARE(iface->text(QAccessible::Name), label->text());
+    }
+}
+
+void AccessibilityTest::errorBoxReadsItsMessage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("utilisation 0") << "Edit7"
+                                   << "0"
+                                   << "Floating point division by zero.";
+    QTest::newRow("markup quoted from the field")
+        << "Edit1"
+        << "<b>1</b>"
+        << "'<b>1</b>' is not a valid floating point value.";
+}
+
+void AccessibilityTest::errorBoxReadsItsMessage()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+
+    window->findChild<QLineEdit *>(field)->setText(text);
+    QAccessible::Role role = QAccessible::NoRole;
+    QString title, value;
+    QStringList texts, buttons;
+    const auto readBox = [&](QMessageBox *shown) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
+        role = iface->role();
+        title = iface->text(QAccessible::Name);
+        value = iface->text(QAccessible::Value);
+        for (QAccessibleInterface *child : walk(iface)) {
+            if (child->role() == QAccessible::StaticText)
+                texts << child->text(QAccessible::Name);
+            else if (child->role() == QAccessible::Button)
+                buttons << child->text(QAccessible::Name);
+        }
+    };
+    const driver::ErrorBox box = answerErrorBox([this] { window->Button1->click(); }, readBox);
+    QVERIFY(box.shown);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(title, QString("QUNTAR"));
+    QCOMPARE(value, message);
+    QCOMPARE(texts, QStringList(message));
+    QCOMPARE(buttons.size(), 1);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
