@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -19,6 +20,8 @@
 #include <algorithm>
 
 namespace {
+
+#include "icons/zolk-cost.xpm"
 
 constexpr QSize clientSize(645, 339);
 constexpr QSize fieldSize(57, 21);
@@ -134,10 +137,11 @@ private:
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter(this))
 {
-    Q_INIT_RESOURCE(resources); // the icon lives in the window's static library
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/zolk-cost.xpm")));
+    // Built from the XPM array itself: a file or resource would go through QImageReader,
+    // which loads every image-format plugin on the system before it tries its own XPM reader.
+    setWindowIcon(QIcon(QPixmap(zolk_cost)));
 
     // The catalogue's values for the model the window starts with.
     const catalogue::ModelChoice start = *catalogue::chooseModel(catalogue::startModel);
