@@ -98,8 +98,8 @@ private:
             declare(name, "QFrame", parent);
             out << "    " << name << "->setFrameStyle(" << frame->frameStyle() << ");\n";
         } else {
-            std::cerr << "bare_window_source: no rule for a "
-                      << widget.metaObject()->className() << '\n';
+            std::cerr << "bare_window_source: no rule for a " << widget.metaObject()->className()
+                      << '\n';
             std::exit(1);
         }
         const QFont font = widget.font();

@@ -21,7 +21,8 @@ private slots:
         TForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QBENCHMARK {
+        QBENCHMARK
+        {
             window.Button1->click();
         }
         // An error box would have stopped the press at the first round: the figures are there.

@@ -5,11 +5,11 @@
 # peak resident memory; then one press of "Рассчитать". Fails when the program is over budget:
 # first frame above 1.10 x the bare window's, peak memory above 1.05 x.
 #
-#   bench/run.sh [RUNS]      (RUNS counted runs of each, 20 unless given; 3 warm-ups first)
+#   bench/run.sh [RUNS]      (RUNS counted runs of each, 30 unless given; 3 warm-ups first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${1:-20}
+runs=${1:-30}
 warmups=3
 settle_ms=300 # after the first frame, before the window is closed and the memory is read
 
@@ -51,7 +51,11 @@ mkfifo "$scratch/displayfd"
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/displayfd" \
     >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-read -r display <"$scratch/displayfd"
+if ! read -r display <"$scratch/displayfd"; then
+    cat "$scratch/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
 mkdir -m 700 "$scratch/runtime"
 
 # Both programs see the same small environment: nothing of the caller's desktop session.

@@ -26,7 +26,10 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { maxWindows = 64 };
+enum
+{
+    maxWindows = 64
+};
 
 static double nowMs(void)
 {
@@ -43,7 +46,8 @@ static void fail(const char *what)
 
 // A window that is born as a child of root can be the top-level: without a window manager
 // nothing reparents it.
-struct Candidate {
+struct Candidate
+{
     Window window;
     Damage damage;
 };
@@ -150,8 +154,8 @@ int main(int argc, char *argv[])
                 struct Candidate *c = &candidates[candidateCount++];
                 c->window = event.xcreatewindow.window;
                 c->damage = XDamageCreate(display, c->window, XDamageReportNonEmpty);
-            } else if (event.type == MapNotify && top == None &&
-                       event.xmap.event == root && hasTitle(display, event.xmap.window)) {
+            } else if (event.type == MapNotify && top == None && event.xmap.event == root &&
+                       hasTitle(display, event.xmap.window)) {
                 top = event.xmap.window;
                 mapMs = nowMs();
             } else if (event.type == damageEvent + XDamageNotify) {
