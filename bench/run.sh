@@ -79,11 +79,10 @@ for ((i = 0; i < runs; i++)); do
     fi
 done
 
-# median, min and max of one column of a result file, with `decimals` places
-stats() { # file column decimals
-    cut -d' ' -f"$2" "$1" | sort -g | awk -v d="$3" '{ v[NR] = $1 }
-        END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-              f = "%." d "f %." d "f %." d "f\n"; printf f, m, v[1], v[NR] }'
+# median, min and max of one column of a result file
+stats() { # file column
+    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+        END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
 }
 
 echo "Start-up, $runs runs of each after $warmups warm-ups (Xvfb :$display, no window manager)"
@@ -91,8 +90,8 @@ printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: m
     "ratio"
 failed=0
 report() { # title column unit decimals budget
-    read -r pm plo phi < <(stats "$scratch/program" "$2" "$4")
-    read -r bm blo bhi < <(stats "$scratch/bare" "$2" "$4")
+    read -r pm plo phi < <(stats "$scratch/program" "$2")
+    read -r bm blo bhi < <(stats "$scratch/bare" "$2")
     ratio=$(awk -v p="$pm" -v b="$bm" 'BEGIN { printf "%.3f", p / b }')
     verdict=
     if [ -n "$5" ]; then
@@ -103,16 +102,19 @@ report() { # title column unit decimals budget
             failed=1
         fi
     fi
-    printf '%-21s %-26s %-26s %s %s\n' "$1" "$pm $3 ($plo-$phi)" "$bm $3 ($blo-$bhi)" "$ratio" \
-        "$verdict"
+    local f="%.$4f $3 (%.$4f-%.$4f)"
+    # shellcheck disable=SC2059 # the format is built above
+    printf "%-21s %-26s %-26s %s %s\n" "$1" "$(printf "$f" "$pm" "$plo" "$phi")" \
+        "$(printf "$f" "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
 }
 report "window mapped" 1 ms 1 ""
 report "first frame painted" 2 ms 1 1.10
 report "peak resident memory" 3 KiB 0 1.05
+report "CPU time, whole run" 4 ms 1 ""
 
 echo
 echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"
-env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/calculation_bench -median 9 \
-    pressCalculate | grep -A1 '^RESULT'
+env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    build-bench/bench/calculation_bench -median 9 pressCalculate | grep -A1 '^RESULT'
 
 exit "$failed"

@@ -5,7 +5,8 @@
 //
 //   startup_watch SETTLE_MS PROGRAM [ARGS...]
 //
-// prints one line: "map_ms frame_ms maxrss_kib". SETTLE_MS after the first frame the window
+// prints one line: "map_ms frame_ms maxrss_kib cpu_ms" (CPU time, user and system, of the
+// whole run). SETTLE_MS after the first frame the window
 // is asked to close (WM_DELETE_WINDOW, as a window manager would), so every program is
 // measured over the same stretch after its first frame.
 #define _GNU_SOURCE
@@ -197,7 +198,9 @@ int main(int argc, char *argv[])
         fail("the program exited before its window was mapped and painted");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail("the program did not exit cleanly after WM_DELETE_WINDOW");
-    printf("%.3f %.3f %ld\n", mapMs - *startMs, frameMs - *startMs, usage.ru_maxrss);
+    const double cpuMs = (double)(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (double)(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    printf("%.3f %.3f %ld %.3f\n", mapMs - *startMs, frameMs - *startMs, usage.ru_maxrss, cpuMs);
     XCloseDisplay(display);
     return 0;
 }
