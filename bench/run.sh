@@ -40,6 +40,7 @@ watch=build-bench/bench/startup_watch
 
 scratch=$(mktemp -d)
 xvfb_pid=
+# shellcheck disable=SC2317 # run from the EXIT trap
 cleanup() {
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$scratch"
