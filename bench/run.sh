@@ -5,11 +5,15 @@
 # peak resident memory; then one press of "Рассчитать". Fails when the program is over budget:
 # first frame above 1.10 x the bare window's, peak memory above 1.05 x.
 #
-#   bench/run.sh [RUNS]      (RUNS counted runs of each, 30 unless given; 3 warm-ups first)
+#   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-30}
+if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 20)); then
+    echo "usage: $0 [RUNS], at least 20 runs: fewer give no median to hold a budget to" >&2
+    exit 2
+fi
 warmups=3
 settle_ms=300 # after the first frame, before the window is closed and the memory is read
 
