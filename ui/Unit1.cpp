@@ -5,6 +5,7 @@
 #include "cost.h"
 #include "error_box.h"
 #include "key_filter.h"
+#include "window_icon.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -136,15 +137,9 @@ private:
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter(this))
 {
-    Q_INIT_RESOURCE(resources); // the icon lives in the window's static library
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
-    // The 32x32 picture, and the same design at the sizes a task bar or a scaled screen
-    // asks for, so that none is an enlarged 32x32.
-    QIcon icon(QStringLiteral(":/icons/zolk-cost.xpm"));
-    for (int size : {16, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/zolk-cost-%1.png").arg(size));
-    setWindowIcon(icon);
+    setWindowIcon(makeWindowIcon());
 
     // The catalogue's values for the model the window starts with.
     const catalogue::ModelChoice start = *catalogue::chooseModel(catalogue::startModel);

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Measures the program's start-up against a bare Qt window with the same controls, under Xvfb
+# and from outside the program: time to the window's map and to its first painted frame, and
+# peak resident memory; then one press of "Рассчитать". Fails when the program is over budget:
+# first frame above 1.10 x the bare window's, peak memory above 1.05 x.
+#
+#   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-30}
+if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 20)); then
+    echo "usage: $0 [RUNS], at least 20 runs: fewer give no median to hold a budget to" >&2
+    exit 2
+fi
+warmups=3
+settle_ms=300 # after the first frame, before the window is closed and the memory is read
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+packages=(cmake make gcc g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
+    xvfb libx11-dev libxdamage-dev)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+fi
+
+# The program is built as ./build.sh builds it, the benchmark beside it.
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=OFF \
+    -DZOLK_BUILD_BENCH=ON >/dev/null
+cmake --build build-bench -j "$(nproc)" >/dev/null
+
+program=build-bench/ui/zolk-cost
+bare=build-bench/bench/bare_window
+watch=build-bench/bench/startup_watch
+
+scratch=$(mktemp -d)
+xvfb_pid=
+# shellcheck disable=SC2317 # run from the EXIT trap
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# -noreset: the server keeps its state between the programs, so no run pays for a reset.
+mkfifo "$scratch/displayfd"
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/displayfd" \
+    >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! read -r display <"$scratch/displayfd"; then
+    cat "$scratch/xvfb.log" >&2
+    echo "Xvfb did not start" >&2
+    exit 1
+fi
+mkdir -m 700 "$scratch/runtime"
+
+# Both programs see the same small environment: nothing of the caller's desktop session.
+measure() {
+    env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$scratch/runtime" "$watch" "$settle_ms" "$1"
+}
+
+for ((i = 0; i < warmups; i++)); do
+    measure "$program" >/dev/null
+    measure "$bare" >/dev/null
+done
+# Alternately, and which one goes first alternates too, so that neither gains from the other.
+for ((i = 0; i < runs; i++)); do
+    if ((i % 2 == 0)); then
+        measure "$program" >>"$scratch/program"
+        measure "$bare" >>"$scratch/bare"
+    else
+        measure "$bare" >>"$scratch/bare"
+        measure "$program" >>"$scratch/program"
+    fi
+done
+
+# median, min and max of one column of a result file
+stats() { # file column
+    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
+        END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2), v[1], v[NR] }'
+}
+
+echo "Start-up, $runs runs of each after $warmups warm-ups (Xvfb :$display, no window manager)"
+printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: median (min-max)" \
+    "ratio"
+failed=0
+report() { # title column unit decimals budget
+    read -r pm plo phi < <(stats "$scratch/program" "$2")
+    read -r bm blo bhi < <(stats "$scratch/bare" "$2")
+    ratio=$(awk -v p="$pm" -v b="$bm" 'BEGIN { printf "%.3f", p / b }')
+    verdict=
+    if [ -n "$5" ]; then
+        if awk -v r="$ratio" -v l="$5" 'BEGIN { exit !(r <= l) }'; then
+            verdict="(budget $5: met)"
+        else
+            verdict="(budget $5: MISSED)"
+            failed=1
+        fi
+    fi
+    local f="%.$4f $3 (%.$4f-%.$4f)"
+    # shellcheck disable=SC2059 # the format is built above
+    printf "%-21s %-26s %-26s %s %s\n" "$1" "$(printf "$f" "$pm" "$plo" "$phi")" \
+        "$(printf "$f" "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
+}
+report "window mapped" 1 ms 1 ""
+report "first frame painted" 2 ms 1 1.10
+report "peak resident memory" 3 KiB 0 1.05
+report "CPU time, whole run" 4 ms 1 ""
+
+echo
+echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"
+env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    build-bench/bench/calculation_bench -median 9 pressCalculate | grep -A1 '^RESULT'
+
+exit "$failed"
