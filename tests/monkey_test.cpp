@@ -62,46 +62,16 @@ const QList<Key> keys = {
 
 // Pieces of pasted texts: numbers in every form the reader knows, numbers at the edges of
 // the ranges, and what no key could type.
+// A literal ending in a line break would put every piece on a line of its own.
+// clang-format off
 const QStringList pieces = {
-    "0",
-    "12,5",
-    "-3",
-    "+7",
-    ",",
-    "-,",
-    "1E",
-    "1E-",
-    "E5",
-    "9999999999999999999",
-    "1E4932",
-    "1E4933",
-    "-1E4932",
-    "1E-4950",
-    "1E99999999999999999999",
-    "1E-500",
-    "5.5",
-    "  8  ",
-    "1,,2",
-    "0,0000000000000000000000000001",
-    "4294967296",
-    "9E18",
-    QString(QChar(0)),
-    "\t",
-    "\n",
-    "\r",
-    "\x1b",
-    "\x7f",
-    "Ёж",
-    "руб.",
-    "ЗОЛК-30",
-    "€",
-    QString::fromUtf16(u"\U0001F600"),
-    QString(QChar(0xD800)),
-    "'",
-    "%1",
-    "&amp;",
-    "<b>",
+    "0", "12,5", "-3", "+7", ",", "-,", "1E", "1E-", "E5", "9999999999999999999",
+    "1E4932", "1E4933", "-1E4932", "1E-4950", "1E99999999999999999999", "1E-500",
+    "5.5", "  8  ", "1,,2", "0,0000000000000000000000000001", "4294967296", "9E18",
+    QString(QChar(0)), "\t", "\n", "\r", "\x1b", "\x7f", "Ёж", "руб.", "ЗОЛК-30", "€",
+    QString::fromUtf16(u"\U0001F600"), QString(QChar(0xD800)), "'", "%1", "&amp;", "<b>",
 };
+// clang-format on
 
 QString randomText(QRandomGenerator &random)
 {
