@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then starts the program
-# (./build.sh run) or runs every check (./build.sh test).
+# (./build.sh run) or runs every check (./build.sh test): the tests, the tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and 30 seconds of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,8 +22,9 @@ as_root() {
 # What the program needs to build and run, and what the checks need besides.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
 if [ "$mode" = test ]; then
-    # The package checks validate the menu entry and the metainfo and pack a .deb.
-    packages+=(libgtest-dev locales desktop-file-utils appstream dpkg-dev file)
+    # The package checks validate the menu entry and the metainfo and pack a .deb; the
+    # fuzzers need clang's libFuzzer runtime, only a recommendation of clang.
+    packages+=(libgtest-dev locales desktop-file-utils appstream dpkg-dev file clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
@@ -50,6 +52,47 @@ for loc in ru_RU en_US; do
     fi
 done
 
+# Every stage runs, whatever the earlier ones found; the counts add up into the last line.
+passed=0
+failed=0
+count() {
+    passed=$((passed + $1))
+    failed=$((failed + $2))
+}
+
+# Runs the tests of a build and counts them from ctest's summary.
+run_tests() {
+    local dir=$1 summary
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir/ctest.log" || true
+    summary=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' \
+        "$dir/ctest.log" | tail -n 1)
+    if [ -n "$summary" ]; then
+        set -- $summary
+        count $(($2 - $1)) "$1"
+    else
+        count 0 1 # no summary: ctest itself failed
+    fi
+}
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=ON
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+run_tests build
+
+# The same tests with the sanitizers; -O1 keeps that build and its runs quick. A report
+# aborts the test that drew it, leaks included.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+    -DZOLK_SANITIZE=ON -DZOLK_BUILD_TESTS=ON
+cmake --build build-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+
+mkdir -p build-fuzz
+fuzz/run.sh 30 2>&1 | tee build-fuzz/run.log || true
+summary=$(sed -nE 's/^fuzz: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-fuzz/run.log)
+if [ -n "$summary" ]; then
+    count $summary
+else
+    count 0 1 # the fuzz build itself failed
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -98,7 +98,9 @@ double RoundTo(double value, int digit)
 {
     const Extended power = powerOfTen(digit >= 0 ? digit : -digit);
     const double factor = static_cast<double>(digit >= 0 ? power : 1 / power);
-    const Extended quotient = div(value, factor);
+    // Not a checked division: a finite double over the factor stays far inside the extended
+    // range, and an infinite or NaN value must fail as the rounding into the integer does.
+    const Extended quotient = static_cast<Extended>(value) / factor;
     const Extended nearest = std::nearbyint(quotient); // ties to even in the default mode
     if (!(nearest >= -0x1p63L && nearest < 0x1p63L))
         throw InvalidOperation();

@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 using calc::Extended;
@@ -146,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Round, QuotientOutsideTheSigned64BitRangeIsInvalid)
 {
-    for (double value : {1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308})
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (double value : {1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308, infinity,
+                         -infinity, std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(calc::RoundTo(value, -2), calc::InvalidOperation) << value;
     EXPECT_NO_THROW(calc::RoundTo(9.2e16, -2));
     EXPECT_NO_THROW(calc::RoundTo(-9.2e16, -2));
