@@ -8,7 +8,7 @@ namespace calc {
 std::string_view nameOf(Input input)
 {
     static constexpr std::array<std::string_view, allInputs.size()> names = {
-        "Edit4", "Edit7", "Edit6",  "Edit3",  "Edit8", "Edit9", "Edit13",
+        "Edit4", "Edit7",  "Edit6",  "Edit3", "Edit8",  "Edit9", "Edit13",
         "Edit1", "Edit12", "Edit10", "Edit5", "Edit11", "D",
     };
     return names[static_cast<std::size_t>(input)];

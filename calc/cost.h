@@ -11,7 +11,8 @@
 namespace calc {
 
 // The inputs, named after the window's controls.
-enum class Input {
+enum class Input
+{
     Edit4,  // cutting speed, mm/s
     Edit7,  // cutter's working-time utilisation, %
     Edit6,  // apparatus cost, roubles
@@ -28,7 +29,8 @@ enum class Input {
 };
 
 // The result labels, in the order a calculation writes them.
-enum class Result {
+enum class Result
+{
     Label32, // cost price of one metre of cut, roubles
     Label43, // sheet mass, tonnes
     Label46, // cost of cutting up the sheet, roubles
@@ -39,9 +41,9 @@ enum class Result {
 };
 
 inline constexpr std::array<Input, 13> allInputs = {
-    Input::Edit4,  Input::Edit7, Input::Edit6,  Input::Edit3,  Input::Edit8,
-    Input::Edit9,  Input::Edit13, Input::Edit1, Input::Edit12, Input::Edit10,
-    Input::Edit5,  Input::Edit11, Input::D,
+    Input::Edit4, Input::Edit7,  Input::Edit6, Input::Edit3,  Input::Edit8,
+    Input::Edit9, Input::Edit13, Input::Edit1, Input::Edit12, Input::Edit10,
+    Input::Edit5, Input::Edit11, Input::D,
 };
 
 inline constexpr std::array<Result, 7> allResults = {

@@ -30,8 +30,14 @@ inline Extended checked(Extended result)
     return result;
 }
 
-inline Extended add(Extended a, Extended b) { return checked(a + b); }
-inline Extended mul(Extended a, Extended b) { return checked(a * b); }
+inline Extended add(Extended a, Extended b)
+{
+    return checked(a + b);
+}
+inline Extended mul(Extended a, Extended b)
+{
+    return checked(a * b);
+}
 
 inline Extended div(Extended a, Extended b)
 {

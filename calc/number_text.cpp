@@ -9,7 +9,10 @@ namespace calc {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // 10^n in extended precision; exact up to 10^27. Infinite once beyond the extended range.
 Extended powerOfTen(long long n)
@@ -115,8 +118,9 @@ std::string FloatToStr(double value)
 
     // The exact decimal expansion of a double never has more than 767 significant digits.
     char exact[800];
-    const auto [last, error] = std::to_chars(exact, exact + sizeof exact, value < 0 ? -value : value,
-                                             std::chars_format::scientific, 770);
+    const auto [last, error] =
+        std::to_chars(exact, exact + sizeof exact, value < 0 ? -value : value,
+                      std::chars_format::scientific, 770);
     if (error != std::errc())
         return "?";
 

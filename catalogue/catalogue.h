@@ -11,6 +11,9 @@
 
 namespace catalogue {
 
+// Every thickness list runs in steps of 5 mm.
+inline constexpr int thicknessStep = 5;
+
 struct CuttingMode
 {
     std::string_view speed;  // mm/s
@@ -20,46 +23,47 @@ struct CuttingMode
 struct Model
 {
     std::string_view name;
-    int firstThickness; // mm; the list runs in steps of 5 mm
+    int firstThickness; // mm
     int lastThickness;
-    int rowsShown;         // rows the open thickness list shows without scrolling
-    int thicknessSelected; // index into the thickness list
-    std::string_view power;     // kW
-    std::string_view devcost;   // roubles
-    std::string_view torchcost; // roubles
-    std::string_view nozzle;    // nozzle designation
-    std::string_view torch;     // torch designation
+    int rowsShown;                      // rows the open thickness list shows without scrolling
+    int thicknessSelected;              // index into the thickness list
+    std::string_view power;             // kW
+    std::string_view devcost;           // roubles
+    std::string_view torchcost;         // roubles
+    std::string_view nozzle;            // nozzle designation
+    std::string_view torch;             // torch designation
     std::span<const CuttingMode> modes; // one per thickness item, in list order
 
-    constexpr int thicknessCount() const { return (lastThickness - firstThickness) / 5 + 1; }
+    constexpr int thicknessCount() const
+    {
+        return (lastThickness - firstThickness) / thicknessStep + 1;
+    }
 };
-
-inline constexpr int thicknessStep = 5;
 
 // Speed and cut length per cathode by thickness, starting at each model's first thickness.
 inline constexpr std::array<CuttingMode, 8> modes10 = {{
-    {"32", "144"},  // 5 mm
-    {"23", "90"},   // 10
-    {"15", "54"},   // 15
-    {"8,5", "30"},  // 20
-    {"5", "18"},    // 25
-    {"3,3", "12"},  // 30
-    {"2", "7"},     // 35
-    {"1", "3"},     // 40
+    {"32", "144"}, // 5 mm
+    {"23", "90"},  // 10
+    {"15", "54"},  // 15
+    {"8,5", "30"}, // 20
+    {"5", "18"},   // 25
+    {"3,3", "12"}, // 30
+    {"2", "7"},    // 35
+    {"1", "3"},    // 40
 }};
 
 // Shared by the second and third models.
 inline constexpr std::array<CuttingMode, 10> modes20and30 = {{
-    {"37", "88,8"}, // 5 mm
-    {"27", "64"},   // 10
-    {"18", "43,2"}, // 15
-    {"12,5", "30"}, // 20
-    {"8,5", "20,4"},// 25
-    {"6", "14"},    // 30
-    {"4", "9,6"},   // 35
-    {"2,5", "6"},   // 40
-    {"1,5", "3,6"}, // 45
-    {"1", "1,2"},   // 50
+    {"37", "88,8"},  // 5 mm
+    {"27", "64"},    // 10
+    {"18", "43,2"},  // 15
+    {"12,5", "30"},  // 20
+    {"8,5", "20,4"}, // 25
+    {"6", "14"},     // 30
+    {"4", "9,6"},    // 35
+    {"2,5", "6"},    // 40
+    {"1,5", "3,6"},  // 45
+    {"1", "1,2"},    // 50
 }};
 
 inline constexpr std::array<CuttingMode, 16> modes40 = {{

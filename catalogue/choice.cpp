@@ -30,10 +30,11 @@ std::optional<ModelChoice> chooseModel(int modelIndex)
     // Speed and cut length come from the mode of the thickness the choice selects, so the
     // fields always agree with the thickness shown.
     const CuttingMode &mode = model.modes[static_cast<std::size_t>(model.thicknessSelected)];
-    return ModelChoice{model.rowsShown, thicknessItems(model), model.power,
-                       mode.speed,      mode.length,           model.devcost,
-                       model.torchcost, model.thicknessSelected, model.nozzle,
-                       model.torch};
+    return ModelChoice{model.rowsShown, thicknessItems(model),
+                       model.power,     mode.speed,
+                       mode.length,     model.devcost,
+                       model.torchcost, model.thicknessSelected,
+                       model.nozzle,    model.torch};
 }
 
 std::optional<CuttingMode> chooseThickness(int modelIndex, int thicknessIndex)

@@ -20,7 +20,10 @@ struct ModelRow
     const char *power, *speed, *length, *devcost, *torchcost, *nozzle, *torch;
 };
 
-void PrintTo(const ModelRow &r, std::ostream *os) { *os << r.name; }
+void PrintTo(const ModelRow &r, std::ostream *os)
+{
+    *os << r.name;
+}
 
 class ModelChoiceWrites : public testing::TestWithParam<ModelRow>
 {
@@ -52,16 +55,20 @@ TEST_P(ModelChoiceWrites, TheModelsReferenceValues)
     EXPECT_EQ(mode->length, choice->length);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, ModelChoiceWrites,
-    testing::Values(
-        ModelRow{0, "ЗОЛК-10", 8, "5", "40", 8, 3, "20", "8,5", "30", "97350", "2478", "НЗ-15", "ТР-15"},
-        ModelRow{1, "ЗОЛК-20", 10, "5", "50", 10, 3, "24", "12,5", "30", "118000", "2950", "НЗ-25", "ТР-25"},
-        ModelRow{2, "ЗОЛК-30", 10, "5", "50", 10, 3, "30", "12,5", "30", "145730", "2950", "НЗ-25", "ТР-25"},
-        // the 20 mm mode, not the 25 mm one ("19", "28,5")
-        ModelRow{3, "ЗОЛК-40", 16, "5", "80", 16, 3, "48", "27", "40,5", "194110", "2950", "НЗ-25", "ТР-25"},
-        // the 20 mm mode, not the rounded "32", "48"
-        ModelRow{4, "ЗОЛК-50", 19, "10", "100", 20, 2, "60", "32,2", "48,3", "249570", "6490", "НЗ-35", "ТР-35"}));
+INSTANTIATE_TEST_SUITE_P(Models, ModelChoiceWrites,
+                         testing::Values(ModelRow{0, "ЗОЛК-10", 8, "5", "40", 8, 3, "20", "8,5",
+                                                  "30", "97350", "2478", "НЗ-15", "ТР-15"},
+                                         ModelRow{1, "ЗОЛК-20", 10, "5", "50", 10, 3, "24", "12,5",
+                                                  "30", "118000", "2950", "НЗ-25", "ТР-25"},
+                                         ModelRow{2, "ЗОЛК-30", 10, "5", "50", 10, 3, "30", "12,5",
+                                                  "30", "145730", "2950", "НЗ-25", "ТР-25"},
+                                         // the 20 mm mode, not the 25 mm one ("19", "28,5")
+                                         ModelRow{3, "ЗОЛК-40", 16, "5", "80", 16, 3, "48", "27",
+                                                  "40,5", "194110", "2950", "НЗ-25", "ТР-25"},
+                                         // the 20 mm mode, not the rounded "32", "48"
+                                         ModelRow{4, "ЗОЛК-50", 19, "10", "100", 20, 2, "60",
+                                                  "32,2", "48,3", "249570", "6490", "НЗ-35",
+                                                  "ТР-35"}));
 
 TEST(ModelChoice, ItemsRunInStepsOfFive)
 {
@@ -109,23 +116,20 @@ TEST_P(ThicknessChoiceWrites, SpeedAndCutLength)
     EXPECT_EQ(mode->length, r.length);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ThicknessChoiceWrites,
-                         testing::Values(ModeRow{0, 0, "5", "32", "144"},
-                                         ModeRow{0, 7, "40", "1", "3"},
-                                         ModeRow{1, 4, "25", "8,5", "20,4"},
-                                         ModeRow{2, 9, "50", "1", "1,2"},
-                                         ModeRow{3, 4, "25", "19", "28,5"},
-                                         ModeRow{3, 10, "55", "4,15", "6,23"},
-                                         ModeRow{3, 15, "80", "0,7", "1,05"},
-                                         ModeRow{4, 0, "10", "67", "100"},
-                                         ModeRow{4, 4, "30", "15,3", "22,95"},
-                                         ModeRow{4, 18, "100", "0,5", "0,75"}));
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ThicknessChoiceWrites,
+    testing::Values(ModeRow{0, 0, "5", "32", "144"}, ModeRow{0, 7, "40", "1", "3"},
+                    ModeRow{1, 4, "25", "8,5", "20,4"}, ModeRow{2, 9, "50", "1", "1,2"},
+                    ModeRow{3, 4, "25", "19", "28,5"}, ModeRow{3, 10, "55", "4,15", "6,23"},
+                    ModeRow{3, 15, "80", "0,7", "1,05"}, ModeRow{4, 0, "10", "67", "100"},
+                    ModeRow{4, 4, "30", "15,3", "22,95"}, ModeRow{4, 18, "100", "0,5", "0,75"}));
 
 TEST(ThicknessChoice, SecondAndThirdModelsShareTheirModes)
 {
     for (int k = 0; k < 10; ++k) {
         EXPECT_EQ(catalogue::chooseThickness(1, k)->speed, catalogue::chooseThickness(2, k)->speed);
-        EXPECT_EQ(catalogue::chooseThickness(1, k)->length, catalogue::chooseThickness(2, k)->length);
+        EXPECT_EQ(catalogue::chooseThickness(1, k)->length,
+                  catalogue::chooseThickness(2, k)->length);
     }
 }
 

@@ -20,10 +20,10 @@ class FakeSheet : public calc::CostSheet
 {
 public:
     std::map<Input, std::string> inputs = {
-        {Input::Edit13, "30"},   {Input::Edit6, "145730"}, {Input::Edit8, "2950"},
+        {Input::Edit13, "30"},    {Input::Edit6, "145730"}, {Input::Edit8, "2950"},
         {Input::Edit10, "69,62"}, {Input::Edit11, "79,65"}, {Input::Edit9, "360"},
-        {Input::Edit4, "12,5"},  {Input::Edit5, "30"},     {Input::D, "20"},
-        {Input::Edit1, "150"},   {Input::Edit3, "8"},      {Input::Edit7, "30"},
+        {Input::Edit4, "12,5"},   {Input::Edit5, "30"},     {Input::D, "20"},
+        {Input::Edit1, "150"},    {Input::Edit3, "8"},      {Input::Edit7, "30"},
         {Input::Edit12, "35"},
     };
     std::map<Result, std::string> results;
@@ -62,7 +62,7 @@ public:
 };
 
 const std::vector<std::string> startUpFigures = {"5,52", "4,68", "361,5", "77,24",
-                                                  "4,85", "0,96", "7,72"};
+                                                 "4,85", "0,96", "7,72"};
 
 TEST(Calculate, StartUpTextsInTheirOrder)
 {
@@ -72,10 +72,10 @@ TEST(Calculate, StartUpTextsInTheirOrder)
     EXPECT_EQ(sheet.shown(), startUpFigures);
     // Every field is read when its step needs it, every result written as soon as it is known.
     const std::vector<std::string> expected = {
-        "Label28", "Edit4",  "Edit7",  "Edit6",  "Edit3",  "Edit8",         "Edit9",
-        "Edit13",  "Edit1",  "Edit12", "Edit10", "Edit5",  "Edit11",        "Edit5",
-        "Label32=5,52",      "D",      "Label43=4,68",     "Label46=361,5", "Label48=77,24",
-        "Label50=4,85",      "Label52=0,96",     "Edit3",  "Label54=7,72",
+        "Label28",       "Edit4",        "Edit7",        "Edit6",  "Edit3",        "Edit8",
+        "Edit9",         "Edit13",       "Edit1",        "Edit12", "Edit10",       "Edit5",
+        "Edit11",        "Edit5",        "Label32=5,52", "D",      "Label43=4,68", "Label46=361,5",
+        "Label48=77,24", "Label50=4,85", "Label52=0,96", "Edit3",  "Label54=7,72",
     };
     EXPECT_EQ(sheet.log, expected);
 }
@@ -109,7 +109,10 @@ struct Failing
     std::size_t written; // how many results, in their order, were written before the failure
 };
 
-void PrintTo(const Failing &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const Failing &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CalculateFails : public testing::TestWithParam<Failing>
 {
@@ -146,10 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"EmptySpeed", {{Input::Edit4, ""}}, "'' is not a valid floating point value", 0},
         Failing{"FirstBadFieldReadIsNamed",
                 {{Input::Edit11, "z"}, {Input::Edit7, "x"}, {Input::Edit6, "y"}},
-                "'x' is not a valid floating point value", 0},
+                "'x' is not a valid floating point value",
+                0},
         Failing{"CathodeCostReadBeforeCutLength",
                 {{Input::Edit5, "1,,2"}, {Input::Edit10, "5.5"}},
-                "'5.5' is not a valid floating point value", 0},
+                "'5.5' is not a valid floating point value",
+                0},
         Failing{"BadThickness", {{Input::D, ""}}, "'' is not a valid floating point value", 1},
         Failing{"UtilisationZero", {{Input::Edit7, "0"}}, "Floating point division by zero", 0},
         Failing{"HoursZero", {{Input::Edit3, "0"}}, "Floating point division by zero", 0},
@@ -157,23 +162,33 @@ INSTANTIATE_TEST_SUITE_P(
         Failing{"CutLengthZero", {{Input::Edit5, "0"}}, "Floating point division by zero", 0},
         Failing{"ZeroOverZero",
                 {{Input::Edit4, "0"}, {Input::Edit6, "0"}},
-                "Invalid floating point operation", 0},
-        Failing{"ApparatusShareBeyondDouble", {{Input::Edit6, "1E400"}},
-                "Floating point overflow", 0},
+                "Invalid floating point operation",
+                0},
+        Failing{
+            "ApparatusShareBeyondDouble", {{Input::Edit6, "1E400"}}, "Floating point overflow", 0},
         Failing{"ProductBeyondExtended",
                 {{Input::Edit4, "1E3000"}, {Input::Edit7, "1E3000"}},
-                "Floating point overflow", 0},
+                "Floating point overflow",
+                0},
         Failing{"SheetMassBeyondDouble", {{Input::D, "1E400"}}, "Floating point overflow", 1},
-        Failing{"TotalTooLargeToRound", {{Input::Edit6, "1E24"}},
-                "Invalid floating point operation", 0},
-        Failing{"CostPerTonneTooLargeToRound", {{Input::D, "1E-300"}},
-                "Invalid floating point operation", 3},
+        Failing{"TotalTooLargeToRound",
+                {{Input::Edit6, "1E24"}},
+                "Invalid floating point operation",
+                0},
+        Failing{"CostPerTonneTooLargeToRound",
+                {{Input::D, "1E-300"}},
+                "Invalid floating point operation",
+                3},
         Failing{"ThicknessZero", {{Input::D, "0"}}, "Floating point division by zero", 3},
-        Failing{"SheetMassTooLargeToRound", {{Input::D, "1E300"}},
-                "Invalid floating point operation", 1},
+        Failing{"SheetMassTooLargeToRound",
+                {{Input::D, "1E300"}},
+                "Invalid floating point operation",
+                1},
         // hours are read a second time for the last figure only
-        Failing{"DailyThroughputBeyondDouble", {{Input::Edit3, "1E400"}},
-                "Floating point overflow", 6}),
+        Failing{"DailyThroughputBeyondDouble",
+                {{Input::Edit3, "1E400"}},
+                "Floating point overflow",
+                6}),
     [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
 
 } // namespace

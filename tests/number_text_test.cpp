@@ -26,7 +26,10 @@ struct Valid
     Extended value;
 };
 
-void PrintTo(const Valid &c, std::ostream *os) { *os << '"' << c.text << '"'; }
+void PrintTo(const Valid &c, std::ostream *os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class ReadValid : public testing::TestWithParam<Valid>
 {
@@ -44,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, ReadValid,
     testing::Values(Valid{"0", 0}, Valid{"007", 7}, Valid{"30", 30}, Valid{"12,5", 12.5L},
                     // a fraction is the digits divided by a power of ten, in extended
-                    Valid{"69,62", 6962.0L / 100}, Valid{"0,1", 1.0L / 10},
-                    Valid{",", 0}, Valid{"5,", 5}, Valid{",5", 0.5L}, Valid{"-,", -0.0L},
-                    Valid{"   8", 8}, Valid{"8   ", 8}, Valid{"  +8  ", 8}, Valid{"-2,5", -2.5L},
-                    Valid{"1E3", 1000}, Valid{"1e3", 1000}, Valid{"1E+3", 1000},
-                    Valid{"25E-2", 0.25L}, Valid{"1E", 1}, Valid{"1E-", 1}, Valid{",E", 0},
-                    Valid{"1,5E15", 1.5e15L}, Valid{"1E0000000000000000003", 1000},
+                    Valid{"69,62", 6962.0L / 100}, Valid{"0,1", 1.0L / 10}, Valid{",", 0},
+                    Valid{"5,", 5}, Valid{",5", 0.5L}, Valid{"-,", -0.0L}, Valid{"   8", 8},
+                    Valid{"8   ", 8}, Valid{"  +8  ", 8}, Valid{"-2,5", -2.5L}, Valid{"1E3", 1000},
+                    Valid{"1e3", 1000}, Valid{"1E+3", 1000}, Valid{"25E-2", 0.25L}, Valid{"1E", 1},
+                    Valid{"1E-", 1}, Valid{",E", 0}, Valid{"1,5E15", 1.5e15L},
+                    Valid{"1E0000000000000000003", 1000},
                     // exact within the 64-bit significand
-                    Valid{"9999999999999999999", 9999999999999999999.0L},
-                    Valid{"1E27", 1e27L}, Valid{"1E-27", 1 / 1e27L}));
+                    Valid{"9999999999999999999", 9999999999999999999.0L}, Valid{"1E27", 1e27L},
+                    Valid{"1E-27", 1 / 1e27L}));
 
 TEST(Read, ExponentsBeyondTheDoubleRangeStayExtended)
 {
@@ -92,15 +95,16 @@ TEST_P(ReadInvalid, NamesTheWholeText)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadInvalid,
-    testing::Values("", " ", "   ", "+", "-", "+-1", "--1", "E5", "e", "1,2,3", "1,,2", "1.5",
-                    "1 2", "\t1", "1\t", "1-", "1+", "12a", "0x10", "1E5,", "1E1E1", "1E+-1",
-                    " 1x ", "ю", "1,5E15 руб",
-                    // exponent digits stop at 500: the rest is left over
-                    "1E5000", "1E-5000", "1E99999",
-                    // too large for the extended range
-                    "1E4999", "1E4933", std::string(5000, '9'), std::string(4940, '1') + ",5"));
+INSTANTIATE_TEST_SUITE_P(Texts, ReadInvalid,
+                         testing::Values("", " ", "   ", "+", "-", "+-1", "--1", "E5", "e", "1,2,3",
+                                         "1,,2", "1.5", "1 2", "\t1", "1\t", "1-", "1+", "12a",
+                                         "0x10", "1E5,", "1E1E1", "1E+-1", " 1x ", "ю",
+                                         "1,5E15 руб",
+                                         // exponent digits stop at 500: the rest is left over
+                                         "1E5000", "1E-5000", "1E99999",
+                                         // too large for the extended range
+                                         "1E4999", "1E4933", std::string(5000, '9'),
+                                         std::string(4940, '1') + ",5"));
 
 TEST(Read, FailureMessageOfTheEmptyText)
 {
@@ -118,7 +122,10 @@ struct Shown
     const char *text;
 };
 
-void PrintTo(const Shown &c, std::ostream *os) { *os << c.value << " -> " << c.text; }
+void PrintTo(const Shown &c, std::ostream *os)
+{
+    *os << c.value << " -> " << c.text;
+}
 
 class RoundAndShow : public testing::TestWithParam<Shown>
 {
@@ -142,14 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{7.7157, "7,72"}, Shown{0.0051, "0,01"}, Shown{12.5, "12,5"},
                     Shown{999999999999999.0, "999999999999999"},
                     Shown{123456789012345.67, "123456789012346"}, Shown{1e15, "1E15"},
-                    Shown{1.5e15, "1,5E15"}, Shown{-1.5e15, "-1,5E15"},
-                    Shown{9.2e16, "9,2E16"}));
+                    Shown{1.5e15, "1,5E15"}, Shown{-1.5e15, "-1,5E15"}, Shown{9.2e16, "9,2E16"}));
 
 TEST(Round, QuotientOutsideTheSigned64BitRangeIsInvalid)
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    for (double value : {1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308, infinity,
-                         -infinity, std::numeric_limits<double>::quiet_NaN()})
+    for (double value : {1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308, infinity, -infinity,
+                         std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(calc::RoundTo(value, -2), calc::InvalidOperation) << value;
     EXPECT_NO_THROW(calc::RoundTo(9.2e16, -2));
     EXPECT_NO_THROW(calc::RoundTo(-9.2e16, -2));

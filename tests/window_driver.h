@@ -40,7 +40,8 @@ inline bool chooseItem(QComboBox *list, int index)
     QAbstractItemView *view = list->view();
     if (!QTest::qWaitForWindowExposed(view->window()))
         return false;
-    const QModelIndex item = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
+    const QModelIndex item =
+        list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     view->scrollTo(item);
     // An item may be wider than a narrow list: aim at the middle of what is visible of it.
     const QPoint centre(view->viewport()->width() / 2, view->visualRect(item).center().y());

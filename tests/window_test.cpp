@@ -17,7 +17,7 @@ using driver::typeKey;
 
 namespace {
 
-const QStringList fieldNames = {"Edit1", "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit7",
+const QStringList fieldNames = {"Edit1", "Edit3", "Edit4",  "Edit5",  "Edit6",  "Edit7",
                                 "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13"};
 const QStringList resultNames = {"Label32", "Label43", "Label46", "Label48",
                                  "Label50", "Label52", "Label54"};
@@ -94,7 +94,8 @@ private slots:
 void WindowTest::startUpState()
 {
     QCOMPARE(window->objectName(), QString("Form1"));
-    QCOMPARE(window->windowTitle(), QString("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
+    QCOMPARE(window->windowTitle(),
+             QString("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
     QCOMPARE(QApplication::applicationName(), QString("QUNTAR"));
     QCOMPARE(window->size(), QSize(645, 339));
     QVERIFY(!window->windowIcon().isNull());
@@ -104,7 +105,8 @@ void WindowTest::startUpState()
 
     QCOMPARE(window->V->currentIndex(), 2);
     QCOMPARE(window->V->currentText(), QString("ЗОЛК-30"));
-    QCOMPARE(items(window->V), QStringList({"ЗОЛК-10", "ЗОЛК-20", "ЗОЛК-30", "ЗОЛК-40", "ЗОЛК-50"}));
+    QCOMPARE(items(window->V),
+             QStringList({"ЗОЛК-10", "ЗОЛК-20", "ЗОЛК-30", "ЗОЛК-40", "ЗОЛК-50"}));
     QCOMPARE(window->D->currentIndex(), 3);
     QCOMPARE(window->D->currentText(), QString("20"));
     QCOMPARE(items(window->D), steps(5, 50));
@@ -113,9 +115,9 @@ void WindowTest::startUpState()
     QVERIFY(!window->D->isEditable());
 
     const QList<std::pair<const char *, const char *>> texts = {
-        {"Edit13", "30"},  {"Edit6", "145730"}, {"Edit8", "2950"}, {"Edit10", "69,62"},
-        {"Edit11", "79,65"}, {"Edit9", "360"},  {"Edit4", "12,5"}, {"Edit5", "30"},
-        {"Edit1", "150"},  {"Edit3", "8"},      {"Edit7", "30"},   {"Edit12", "35"}};
+        {"Edit13", "30"},    {"Edit6", "145730"}, {"Edit8", "2950"}, {"Edit10", "69,62"},
+        {"Edit11", "79,65"}, {"Edit9", "360"},    {"Edit4", "12,5"}, {"Edit5", "30"},
+        {"Edit1", "150"},    {"Edit3", "8"},      {"Edit7", "30"},   {"Edit12", "35"}};
     for (const auto &[name, text] : texts)
         QCOMPARE(field(name)->text(), QString::fromUtf8(text));
     QCOMPARE(window->Label59->text(), QString("НЗ-25"));
@@ -176,14 +178,16 @@ void WindowTest::captionsClearTheirNeighbours()
 {
     // Each caption ends at least 2 pixels before the control to its right.
     const QList<std::pair<const char *, const char *>> pairs = {
-        {"Label56", "V"},      {"Label55", "Edit13"}, {"Label11", "Edit6"},  {"Label16", "Label60"},
-        {"Label60", "Edit8"},  {"Label20", "Edit10"}, {"Label22", "Label59"}, {"Label59", "Edit11"},
-        {"Label18", "Edit9"},  {"Label3", "D"},       {"Label7", "Edit4"},   {"Label9", "Edit5"},
-        {"Label1", "Edit1"},   {"Label5", "Edit3"},   {"Label13", "Edit7"},  {"Label14", "Edit7"},
-        {"Label24", "Edit12"}, {"Label25", "Edit12"}, {"Label42", "Label43"}, {"Label45", "Label46"},
-        {"Label47", "Label48"}, {"Label49", "Label50"}, {"Label51", "Label52"},
-        {"Label53", "Label54"}, {"Label31", "Label32"}, {"Label32", "Label28"},
-        {"Label43", "Label33"}, {"Label37", "Button1"}, {"Label38", "Button1"}};
+        {"Label56", "V"},       {"Label55", "Edit13"},  {"Label11", "Edit6"},
+        {"Label16", "Label60"}, {"Label60", "Edit8"},   {"Label20", "Edit10"},
+        {"Label22", "Label59"}, {"Label59", "Edit11"},  {"Label18", "Edit9"},
+        {"Label3", "D"},        {"Label7", "Edit4"},    {"Label9", "Edit5"},
+        {"Label1", "Edit1"},    {"Label5", "Edit3"},    {"Label13", "Edit7"},
+        {"Label14", "Edit7"},   {"Label24", "Edit12"},  {"Label25", "Edit12"},
+        {"Label42", "Label43"}, {"Label45", "Label46"}, {"Label47", "Label48"},
+        {"Label49", "Label50"}, {"Label51", "Label52"}, {"Label53", "Label54"},
+        {"Label31", "Label32"}, {"Label32", "Label28"}, {"Label43", "Label33"},
+        {"Label37", "Button1"}, {"Label38", "Button1"}};
     QVERIFY(QTest::qWaitFor([this] { return !window->Label28->isVisible(); }));
     for (const auto &[left, right] : pairs) {
         auto *a = window->findChild<QWidget *>(left);
@@ -191,11 +195,14 @@ void WindowTest::captionsClearTheirNeighbours()
         const int end = a->mapTo(window.get(), QPoint(a->width(), 0)).x();
         const int start = b->mapTo(window.get(), QPoint(0, 0)).x();
         QVERIFY2(end + 2 <= start, qPrintable(QString("%1 ends at %2, %3 starts at %4")
-                                                  .arg(left).arg(end).arg(right).arg(start)));
+                                                  .arg(left)
+                                                  .arg(end)
+                                                  .arg(right)
+                                                  .arg(start)));
     }
     // Units and the long lines stay inside the window, and panel units inside their panel.
-    for (const char *name : {"Label2", "Label6", "Label15", "Label26", "Label27", "Label29",
-                             "Label28", "Label38"}) {
+    for (const char *name :
+         {"Label2", "Label6", "Label15", "Label26", "Label27", "Label29", "Label28", "Label38"}) {
         auto *l = label(name);
         QVERIFY2(l->mapTo(window.get(), QPoint(l->width(), 0)).x() + 2 <= 645, name);
     }
@@ -215,15 +222,21 @@ void WindowTest::modelChoice_data()
     QTest::addColumn<QString>("torch");
 
     QTest::newRow("ЗОЛК-10") << 0 << steps(5, 40) << 8
-                             << QStringList{"20", "8,5", "30", "97350", "2478"} << "НЗ-15" << "ТР-15";
+                             << QStringList{"20", "8,5", "30", "97350", "2478"} << "НЗ-15"
+                             << "ТР-15";
     QTest::newRow("ЗОЛК-20") << 1 << steps(5, 50) << 10
-                             << QStringList{"24", "12,5", "30", "118000", "2950"} << "НЗ-25" << "ТР-25";
+                             << QStringList{"24", "12,5", "30", "118000", "2950"} << "НЗ-25"
+                             << "ТР-25";
     QTest::newRow("ЗОЛК-30") << 2 << steps(5, 50) << 10
-                             << QStringList{"30", "12,5", "30", "145730", "2950"} << "НЗ-25" << "ТР-25";
-    QTest::newRow("ЗОЛК-40: the mode of 20 mm") << 3 << steps(5, 80) << 16
-                             << QStringList{"48", "27", "40,5", "194110", "2950"} << "НЗ-25" << "ТР-25";
-    QTest::newRow("ЗОЛК-50: the mode of 20 mm") << 4 << steps(10, 100) << 20
-                             << QStringList{"60", "32,2", "48,3", "249570", "6490"} << "НЗ-35" << "ТР-35";
+                             << QStringList{"30", "12,5", "30", "145730", "2950"} << "НЗ-25"
+                             << "ТР-25";
+    QTest::newRow("ЗОЛК-40: the mode of 20 mm")
+        << 3 << steps(5, 80) << 16 << QStringList{"48", "27", "40,5", "194110", "2950"} << "НЗ-25"
+        << "ТР-25";
+    QTest::newRow("ЗОЛК-50: the mode of 20 mm")
+        << 4 << steps(10, 100) << 20 << QStringList{"60", "32,2", "48,3", "249570", "6490"}
+        << "НЗ-35"
+        << "ТР-35";
 }
 
 void WindowTest::modelChoice()
@@ -247,8 +260,9 @@ void WindowTest::modelChoice()
     QCOMPARE(items(window->D), thicknesses);
     QCOMPARE(window->D->maxVisibleItems(), rows);
     QCOMPARE(window->D->currentText(), QString("20"));
-    const QStringList written = {window->Edit13->text(), window->Edit4->text(), window->Edit5->text(),
-                                 window->Edit6->text(), window->Edit8->text()};
+    const QStringList written = {window->Edit13->text(), window->Edit4->text(),
+                                 window->Edit5->text(), window->Edit6->text(),
+                                 window->Edit8->text()};
     QCOMPARE(written, fields);
     QCOMPARE(window->Label59->text(), nozzle);
     QCOMPARE(window->Label60->text(), torch);
@@ -266,15 +280,33 @@ void WindowTest::thicknessChoice_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("length");
 
-    QTest::newRow("ЗОЛК-30, 50") << 2 << "50" << "1" << "1,2";
-    QTest::newRow("ЗОЛК-30, 5") << 2 << "5" << "37" << "88,8";
-    QTest::newRow("ЗОЛК-10, 5") << 0 << "5" << "32" << "144";
-    QTest::newRow("ЗОЛК-10, 40") << 0 << "40" << "1" << "3";
-    QTest::newRow("ЗОЛК-40, 25") << 3 << "25" << "19" << "28,5";
-    QTest::newRow("ЗОЛК-40, 80") << 3 << "80" << "0,7" << "1,05";
-    QTest::newRow("ЗОЛК-50, 10 (its first)") << 4 << "10" << "67" << "100";
-    QTest::newRow("ЗОЛК-50, 65") << 4 << "65" << "3,48" << "5,2";
-    QTest::newRow("ЗОЛК-50, 100 (its last)") << 4 << "100" << "0,5" << "0,75";
+    QTest::newRow("ЗОЛК-30, 50") << 2 << "50"
+                                 << "1"
+                                 << "1,2";
+    QTest::newRow("ЗОЛК-30, 5") << 2 << "5"
+                                << "37"
+                                << "88,8";
+    QTest::newRow("ЗОЛК-10, 5") << 0 << "5"
+                                << "32"
+                                << "144";
+    QTest::newRow("ЗОЛК-10, 40") << 0 << "40"
+                                 << "1"
+                                 << "3";
+    QTest::newRow("ЗОЛК-40, 25") << 3 << "25"
+                                 << "19"
+                                 << "28,5";
+    QTest::newRow("ЗОЛК-40, 80") << 3 << "80"
+                                 << "0,7"
+                                 << "1,05";
+    QTest::newRow("ЗОЛК-50, 10 (its first)") << 4 << "10"
+                                             << "67"
+                                             << "100";
+    QTest::newRow("ЗОЛК-50, 65") << 4 << "65"
+                                 << "3,48"
+                                 << "5,2";
+    QTest::newRow("ЗОЛК-50, 100 (its last)") << 4 << "100"
+                                             << "0,5"
+                                             << "0,75";
 }
 
 void WindowTest::thicknessChoice()
@@ -286,8 +318,9 @@ void WindowTest::thicknessChoice()
 
     if (model != 2)
         QVERIFY(chooseItem(window->V, model));
-    const QStringList before = {window->Edit13->text(), window->Edit6->text(), window->Edit8->text(),
-                                window->Label59->text(), window->Label60->text()};
+    const QStringList before = {window->Edit13->text(), window->Edit6->text(),
+                                window->Edit8->text(), window->Label59->text(),
+                                window->Label60->text()};
     QVERIFY(chooseItem(window->D, window->D->findText(thickness)));
     QCOMPARE(window->D->currentText(), thickness);
     QCOMPARE(window->Edit4->text(), speed);
@@ -335,7 +368,8 @@ void WindowTest::noSelectionChangesNothing()
 
 void WindowTest::calculateWithStartUpTexts()
 {
-    const driver::ErrorBox box = answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
+    const driver::ErrorBox box =
+        answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
     QVERIFY(!box.shown);
     QCOMPARE(results(), startUpFigures);
     QVERIFY(window->Label28->isVisible());
@@ -349,12 +383,24 @@ void WindowTest::failureShowsTheErrorBox_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("written"); // results written before the failure
 
-    QTest::newRow("empty speed") << "Edit4" << "" << "'' is not a valid floating point value." << 0;
-    QTest::newRow("two commas") << "Edit1" << "1,,2" << "'1,,2' is not a valid floating point value." << 0;
-    QTest::newRow("utilisation 0") << "Edit7" << "0" << "Floating point division by zero." << 0;
-    QTest::newRow("apparatus cost too large") << "Edit6" << "1E400" << "Floating point overflow." << 0;
-    QTest::newRow("total too large to round") << "Edit6" << "1E24" << "Invalid floating point operation." << 0;
-    QTest::newRow("hours too large at the end") << "Edit3" << "1E400" << "Floating point overflow." << 6;
+    QTest::newRow("empty speed") << "Edit4"
+                                 << ""
+                                 << "'' is not a valid floating point value." << 0;
+    QTest::newRow("two commas") << "Edit1"
+                                << "1,,2"
+                                << "'1,,2' is not a valid floating point value." << 0;
+    QTest::newRow("utilisation 0") << "Edit7"
+                                   << "0"
+                                   << "Floating point division by zero." << 0;
+    QTest::newRow("apparatus cost too large") << "Edit6"
+                                              << "1E400"
+                                              << "Floating point overflow." << 0;
+    QTest::newRow("total too large to round") << "Edit6"
+                                              << "1E24"
+                                              << "Invalid floating point operation." << 0;
+    QTest::newRow("hours too large at the end") << "Edit3"
+                                                << "1E400"
+                                                << "Floating point overflow." << 6;
 }
 
 void WindowTest::failureShowsTheErrorBox()
@@ -365,7 +411,8 @@ void WindowTest::failureShowsTheErrorBox()
     QFETCH(int, written);
 
     this->field(field)->setText(text);
-    const driver::ErrorBox box = answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
+    const driver::ErrorBox box =
+        answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
     QVERIFY(box.shown);
     QCOMPARE(box.text, message);
     QCOMPARE(box.title, QString("QUNTAR"));
@@ -377,10 +424,11 @@ void WindowTest::failureShowsTheErrorBox()
         QCOMPARE(shown[i] == "?", i >= written);
 
     // The window carries on: with the field mended the next press computes everything.
-    this->field(field)->setText(field == "Edit4" ? "12,5" : field == "Edit6" ? "145730"
-                                : field == "Edit1"  ? "150"
-                                : field == "Edit3"  ? "8"
-                                                    : "30");
+    this->field(field)->setText(field == "Edit4"   ? "12,5"
+                                : field == "Edit6" ? "145730"
+                                : field == "Edit1" ? "150"
+                                : field == "Edit3" ? "8"
+                                                   : "30");
     QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);
     QCOMPARE(results(), startUpFigures);
 }
@@ -389,13 +437,20 @@ void WindowTest::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point division by zero" << "Floating point division by zero.";
-    QTest::newRow("apostrophe is below the stop") << "'x'" << "'x'";
-    QTest::newRow("ends in a stop") << "Done." << "Done.";
-    QTest::newRow("ends in a minus") << "a-" << "a-";
-    QTest::newRow("ends in a slash") << "a/" << "a/.";
-    QTest::newRow("ends in a digit") << "a1" << "a1.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Floating point division by zero"
+                            << "Floating point division by zero.";
+    QTest::newRow("apostrophe is below the stop") << "'x'"
+                                                  << "'x'";
+    QTest::newRow("ends in a stop") << "Done."
+                                    << "Done.";
+    QTest::newRow("ends in a minus") << "a-"
+                                     << "a-";
+    QTest::newRow("ends in a slash") << "a/"
+                                     << "a/.";
+    QTest::newRow("ends in a digit") << "a1"
+                                     << "a1.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void WindowTest::errorBoxText()
@@ -436,25 +491,44 @@ void WindowTest::keyFilter_data()
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("digit") << int(Qt::Key_7) << none << "7" << "12,57";
-    QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7" << "12,57";
-    QTest::newRow("comma") << int(Qt::Key_Comma) << none << "," << "12,5,";
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b" << "12,";
-    QTest::newRow("full stop") << int(Qt::Key_Period) << none << "." << "12,5";
-    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-" << "12,5";
-    QTest::newRow("plus") << int(Qt::Key_Plus) << shift << "+" << "12,5";
-    QTest::newRow("blank") << int(Qt::Key_Space) << none << " " << "12,5";
-    QTest::newRow("letter") << int(Qt::Key_E) << none << "e" << "12,5";
-    QTest::newRow("Cyrillic letter") << int(0x0411) << shift << "Б" << "12,5";
-    QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r" << "12,5";
-    QTest::newRow("Enter without text") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "" << "12,5";
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << "12,5";
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16" << "12,5";
-    QTest::newRow("Ctrl+V, text as a letter") << int(Qt::Key_V) << ctrl << "v" << "12,5";
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "\x1a" << "12,5";
-    QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << none << "\x7f" << "12,5";
-    QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << shift << "" << "12,599";
-    QTest::newRow("Shift+Delete cuts nothing unselected") << int(Qt::Key_Delete) << shift << "" << "12,5";
+    QTest::newRow("digit") << int(Qt::Key_7) << none << "7"
+                           << "12,57";
+    QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7"
+                                  << "12,57";
+    QTest::newRow("comma") << int(Qt::Key_Comma) << none << ","
+                           << "12,5,";
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
+                               << "12,";
+    QTest::newRow("full stop") << int(Qt::Key_Period) << none << "."
+                               << "12,5";
+    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
+                           << "12,5";
+    QTest::newRow("plus") << int(Qt::Key_Plus) << shift << "+"
+                          << "12,5";
+    QTest::newRow("blank") << int(Qt::Key_Space) << none << " "
+                           << "12,5";
+    QTest::newRow("letter") << int(Qt::Key_E) << none << "e"
+                            << "12,5";
+    QTest::newRow("Cyrillic letter") << int(0x0411) << shift << "Б"
+                                     << "12,5";
+    QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r"
+                           << "12,5";
+    QTest::newRow("Enter without text") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << ""
+                                        << "12,5";
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b"
+                            << "12,5";
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16"
+                            << "12,5";
+    QTest::newRow("Ctrl+V, text as a letter") << int(Qt::Key_V) << ctrl << "v"
+                                              << "12,5";
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "\x1a"
+                            << "12,5";
+    QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << none << "\x7f"
+                                       << "12,5";
+    QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << shift << ""
+                                         << "12,599";
+    QTest::newRow("Shift+Delete cuts nothing unselected") << int(Qt::Key_Delete) << shift << ""
+                                                          << "12,5";
 }
 
 void WindowTest::keyFilter()
@@ -506,8 +580,8 @@ void WindowTest::keyFilterLeavesPasteAlone()
 
 void WindowTest::tabOrder()
 {
-    const QStringList order = {"V",     "Edit13", "Edit6", "Edit8", "Edit10", "Edit11",
-                               "Edit9", "Edit4",  "Edit5", "D",     "Edit1",  "Edit3",
+    const QStringList order = {"V",     "Edit13", "Edit6",   "Edit8",   "Edit10", "Edit11",
+                               "Edit9", "Edit4",  "Edit5",   "D",       "Edit1",  "Edit3",
                                "Edit7", "Edit12", "Button1", "Button2", "V"};
     QApplication::setActiveWindow(window.get());
     window->V->setFocus();
@@ -588,7 +662,8 @@ void WindowTest::captionsNameTheirControls()
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
     }
     for (const auto &[list, caption] :
-         {std::pair<QComboBox *, QLabel *>{window->V, window->Label56}, {window->D, window->Label3}}) {
+         {std::pair<QComboBox *, QLabel *>{window->V, window->Label56},
+          {window->D, window->Label3}}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::ComboBox);

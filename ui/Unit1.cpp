@@ -27,7 +27,12 @@ constexpr QSize clientSize(645, 339);
 constexpr QSize fieldSize(57, 21);
 constexpr int labelHeight = 13;
 
-enum class Face { Normal, Bold, BoldItalic };
+enum class Face
+{
+    Normal,
+    Bold,
+    BoldItalic
+};
 
 void setFace(QWidget *widget, Face face)
 {
@@ -213,7 +218,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
                         0, 200);
 
     const QString unknown = QStringLiteral("?");
-    Label44 = makeLabel(this, "Label44", QStringLiteral("Общие данные:"), 120, 224, Face::BoldItalic);
+    Label44 =
+        makeLabel(this, "Label44", QStringLiteral("Общие данные:"), 120, 224, Face::BoldItalic);
     Label42 = makeLabel(this, "Label42", QStringLiteral("Масса листа = "), 136, 242);
     Label43 = makeLabel(this, "Label43", unknown, 216, 242);
     Label33 = makeLabel(this, "Label33", QStringLiteral("тонн"), 256, 242);
@@ -226,12 +232,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
     Label49 = makeLabel(this, "Label49", QStringLiteral("Время разделки листа листа = "), 54, 290);
     Label50 = makeLabel(this, "Label50", unknown, 216, 290);
     Label36 = makeLabel(this, "Label36", QStringLiteral("час"), 256, 289);
-    Label51 = makeLabel(this, "Label51", QStringLiteral("Производительность разделки в час = "), 14,
-                        306);
+    Label51 =
+        makeLabel(this, "Label51", QStringLiteral("Производительность разделки в час = "), 14, 306);
     Label52 = makeLabel(this, "Label52", unknown, 216, 306);
     Label37 = makeLabel(this, "Label37", QStringLiteral("тонн/час"), 256, 305);
-    Label53 = makeLabel(this, "Label53", QStringLiteral("Производительность разделки в день = "), 7,
-                        322);
+    Label53 =
+        makeLabel(this, "Label53", QStringLiteral("Производительность разделки в день = "), 7, 322);
     Label54 = makeLabel(this, "Label54", unknown, 216, 322);
     Label38 = makeLabel(this, "Label38", QStringLiteral("тонн/день"), 256, 321);
     Label31 = makeLabel(this, "Label31", QStringLiteral("Себестоимость 1 метра реза ="), 352, 256,
@@ -288,8 +294,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
         figure->setAccessibleDescription(what + QStringLiteral(", ") + unit->text());
     }
 
-    QWidget *const tabOrder[] = {V,      Edit13, Edit6, Edit8, Edit10, Edit11,  Edit9,  Edit4,
-                                 Edit5,  D,      Edit1, Edit3, Edit7,  Edit12, Button1, Button2};
+    QWidget *const tabOrder[] = {V,     Edit13, Edit6, Edit8, Edit10, Edit11, Edit9,   Edit4,
+                                 Edit5, D,      Edit1, Edit3, Edit7,  Edit12, Button1, Button2};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -330,7 +336,10 @@ void TForm1::Button1Click()
     calc::calculate(sheet);
 }
 
-void TForm1::Button2Click() { close(); }
+void TForm1::Button2Click()
+{
+    close();
+}
 
 void TForm1::VChange()
 {

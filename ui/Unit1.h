@@ -40,14 +40,14 @@ public:
     QLineEdit *Edit6; // apparatus cost
     QLabel *Label12;
     QLabel *Label16;
-    QLabel *Label60; // torch designation
+    QLabel *Label60;  // torch designation
     QLineEdit *Edit8; // torch cost
     QLabel *Label17;
     QLabel *Label20;
     QLineEdit *Edit10; // cathode cost
     QLabel *Label21;
     QLabel *Label22;
-    QLabel *Label59; // nozzle designation
+    QLabel *Label59;   // nozzle designation
     QLineEdit *Edit11; // nozzle cost
     QLabel *Label23;
     QLabel *Label18;

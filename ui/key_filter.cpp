@@ -62,7 +62,8 @@ bool keyPassesNumberFilter(const QKeyEvent &event)
 
 bool NumberKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && !keyPassesNumberFilter(*static_cast<QKeyEvent *>(event)))
+    if (event->type() == QEvent::KeyPress &&
+        !keyPassesNumberFilter(*static_cast<QKeyEvent *>(event)))
         return true;
     return QObject::eventFilter(watched, event);
 }

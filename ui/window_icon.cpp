@@ -39,6 +39,7 @@ QIcon makeWindowIcon()
     Q_INIT_RESOURCE(resources); // the pictures live in the window's static library
     QIcon icon;
     for (const char *size : {"", "-16", "-48", "-64"})
-        icon.addPixmap(xpmPixmap(QStringLiteral(":/icons/zolk-cost%1.xpm").arg(QLatin1String(size))));
+        icon.addPixmap(
+            xpmPixmap(QStringLiteral(":/icons/zolk-cost%1.xpm").arg(QLatin1String(size))));
     return icon;
 }
