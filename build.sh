@@ -5,6 +5,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and 30 seconds of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")"
+. tools/packages.sh
 
 mode=${1:-run}
 case "$mode" in
@@ -15,10 +16,6 @@ run | test) ;;
     ;;
 esac
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 # What the program needs to build and run, and what the checks need besides.
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
 if [ "$mode" = test ]; then
@@ -27,15 +24,7 @@ if [ "$mode" = test ]; then
     packages+=(libgtest-dev locales desktop-file-utils appstream dpkg-dev file clang-14 libclang-rt-14-dev)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -q
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 jobs=$(nproc)
 

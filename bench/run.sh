@@ -8,6 +8,7 @@
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/packages.sh
 
 runs=${1:-30}
 if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 20)); then
@@ -17,21 +18,9 @@ fi
 warmups=3
 settle_ms=300 # after the first frame, before the window is closed and the memory is read
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
 packages=(cmake make gcc g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
     xvfb libx11-dev libxdamage-dev)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update -q
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
-fi
+install_missing "${packages[@]}"
 
 # The program is built as ./build.sh builds it, the benchmark beside it.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=OFF \
