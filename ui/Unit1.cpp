@@ -44,6 +44,11 @@ void setFace(QWidget *widget, Face face)
     widget->setFont(font);
 }
 
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x, int y,
                   Face face = Face::Normal)
 {
@@ -59,7 +64,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int x,
 QLineEdit *makeEdit(QWidget *parent, const char *name, std::string_view text, int x, int y,
                     NumberKeyFilter *filter)
 {
-    auto *edit = new QLineEdit(QString::fromUtf8(text.data(), qsizetype(text.size())), parent);
+    auto *edit = new QLineEdit(qText(text), parent);
     edit->setObjectName(QLatin1String(name));
     edit->setGeometry(QRect(QPoint(x, y), fieldSize));
     edit->installEventFilter(filter);
@@ -97,11 +102,6 @@ QFrame *makePanel(QWidget *parent, const char *name, QRect place)
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(place);
     return panel;
-}
-
-QString qText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The window as the calculation sees it.
