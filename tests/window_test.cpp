@@ -176,40 +176,10 @@ void WindowTest::placesAndSizes()
 
 void WindowTest::captionsClearTheirNeighbours()
 {
-    // Each caption ends at least 2 pixels before the control to its right.
-    const QList<std::pair<const char *, const char *>> pairs = {
-        {"Label56", "V"},       {"Label55", "Edit13"},  {"Label11", "Edit6"},
-        {"Label16", "Label60"}, {"Label60", "Edit8"},   {"Label20", "Edit10"},
-        {"Label22", "Label59"}, {"Label59", "Edit11"},  {"Label18", "Edit9"},
-        {"Label3", "D"},        {"Label7", "Edit4"},    {"Label9", "Edit5"},
-        {"Label1", "Edit1"},    {"Label5", "Edit3"},    {"Label13", "Edit7"},
-        {"Label14", "Edit7"},   {"Label24", "Edit12"},  {"Label25", "Edit12"},
-        {"Label42", "Label43"}, {"Label45", "Label46"}, {"Label47", "Label48"},
-        {"Label49", "Label50"}, {"Label51", "Label52"}, {"Label53", "Label54"},
-        {"Label31", "Label32"}, {"Label32", "Label28"}, {"Label43", "Label33"},
-        {"Label37", "Button1"}, {"Label38", "Button1"}};
-    QVERIFY(QTest::qWaitFor([this] { return !window->Label28->isVisible(); }));
-    for (const auto &[left, right] : pairs) {
-        auto *a = window->findChild<QWidget *>(left);
-        auto *b = window->findChild<QWidget *>(right);
-        const int end = a->mapTo(window.get(), QPoint(a->width(), 0)).x();
-        const int start = b->mapTo(window.get(), QPoint(0, 0)).x();
-        QVERIFY2(end + 2 <= start, qPrintable(QString("%1 ends at %2, %3 starts at %4")
-                                                  .arg(left)
-                                                  .arg(end)
-                                                  .arg(right)
-                                                  .arg(start)));
-    }
-    // Units and the long lines stay inside the window, and panel units inside their panel.
-    for (const char *name :
-         {"Label2", "Label6", "Label15", "Label26", "Label27", "Label29", "Label28", "Label38"}) {
-        auto *l = label(name);
-        QVERIFY2(l->mapTo(window.get(), QPoint(l->width(), 0)).x() + 2 <= 645, name);
-    }
-    for (const char *name : {"Label30", "Label12", "Label17", "Label21", "Label23", "Label19"})
-        QVERIFY2(label(name)->geometry().right() + 2 < 305, name);
-    for (const char *name : {"Label4", "Label8", "Label10"})
-        QVERIFY2(label(name)->geometry().right() + 2 < 337, name);
+    QCOMPARE(QFontInfo(window->Label55->font()).family(), QString("Liberation Sans Narrow"));
+    QCOMPARE(driver::crowdedTexts(*window), QStringList());
+    window->Button1->click();
+    QCOMPARE(driver::crowdedTexts(*window), QStringList());
 }
 
 void WindowTest::modelChoice_data()

@@ -2,18 +2,25 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QStringList>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 QFont windowFont()
 {
-    QFont font;
-    // Liberation Sans Narrow (Debian's fonts-liberation) is the one the layout is measured
-    // with; the others are as narrow or narrower, for a system without it.
-    font.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                      QStringLiteral("PT Sans Narrow"), QStringLiteral("Nimbus Sans Narrow"),
-                      QStringLiteral("DejaVu Sans Condensed")});
+    // The layout is measured with Liberation Sans Narrow (Debian's fonts-liberation).
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
+
+    // Where fontconfig has to put a wider face in its place, that face is condensed until the
+    // widest caption takes the room it takes in the narrow face, so no caption runs into its
+    // field. A metric twin (Arial Narrow, Nimbus Sans Narrow) is left as it is.
+    const QString widest = QStringLiteral("Производительность разделки в день = ");
+    constexpr int narrowWidth = 168; // its advance in Liberation Sans Narrow at 11 px
+    const int width = QFontMetrics(font).horizontalAdvance(widest);
+    if (width > narrowWidth + narrowWidth / 20)
+        font.setStretch(std::max(50, 100 * narrowWidth / width));
     return font;
 }
 

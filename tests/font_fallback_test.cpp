@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// The window on a system without the narrow face it is laid out with: fontconfig sees only
+// DejaVu, as a bare Debian has it, and the wider face must be condensed to fit.
+
+#include "window_driver.h"
+
+#include <QFontInfo>
+
+class FontFallbackTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+
+    void widerFaceIsCondensedToFit()
+    {
+        auto window = driver::openWindow();
+        const QFontInfo used(window->Label55->font());
+        QCOMPARE(used.family(), QString("DejaVu Sans"));
+        QCOMPARE(used.pixelSize(), 11);
+        QVERIFY(window->Label55->font().stretch() < 100);
+        QCOMPARE(driver::crowdedTexts(*window), QStringList());
+        window->Button1->click();
+        QCOMPARE(window->Label32->text(), QString("5,52"));
+        QCOMPARE(driver::crowdedTexts(*window), QStringList());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Before the application object exists, so that fontconfig reads no other configuration.
+    qputenv("FONTCONFIG_FILE", ZOLK_DEJAVU_ONLY_FONTS_CONF);
+    QApplication app(argc, argv);
+    FontFallbackTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "font_fallback_test.moc"
