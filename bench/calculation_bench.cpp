@@ -2,8 +2,8 @@
 // One press of "Рассчитать" on the real window with the texts it starts with: reading the
 // fields, the calculation and writing the seven results.
 
-#include "Unit1.h"
-#include "application.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
 
 #include <QLabel>
 #include <QPushButton>

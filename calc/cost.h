@@ -10,50 +10,65 @@
 
 namespace calc {
 
-// The inputs, named after the window's controls.
-enum class Input
-{
-    Edit4,  // cutting speed, mm/s
-    Edit7,  // cutter's working-time utilisation, %
-    Edit6,  // apparatus cost, roubles
-    Edit3,  // working hours per day
-    Edit8,  // torch cost, roubles
-    Edit9,  // torch service life, hours
-    Edit13, // power drawn, kW
-    Edit1,  // electricity price, kopecks per kWh
-    Edit12, // electricity utilisation, %
-    Edit10, // cathode cost, roubles
-    Edit5,  // length of cut per cathode, m
-    Edit11, // nozzle cost, roubles
-    D,      // metal thickness, mm: the current text of the thickness list
-};
+// The inputs, named after the window's controls, in the order a calculation first reads
+// them. This one list makes the enum, its names and allInputs.
+#define ZOLK_COST_INPUTS(X)                                                                        \
+    X(Edit4)  /* cutting speed, mm/s */                                                            \
+    X(Edit7)  /* cutter's working-time utilisation, % */                                           \
+    X(Edit6)  /* apparatus cost, roubles */                                                        \
+    X(Edit3)  /* working hours per day */                                                          \
+    X(Edit8)  /* torch cost, roubles */                                                            \
+    X(Edit9)  /* torch service life, hours */                                                      \
+    X(Edit13) /* power drawn, kW */                                                                \
+    X(Edit1)  /* electricity price, kopecks per kWh */                                             \
+    X(Edit12) /* electricity utilisation, % */                                                     \
+    X(Edit10) /* cathode cost, roubles */                                                          \
+    X(Edit5)  /* length of cut per cathode, m */                                                   \
+    X(Edit11) /* nozzle cost, roubles */                                                           \
+    X(D)      /* metal thickness, mm: the current text of the thickness list */
 
 // The result labels, in the order a calculation writes them.
+#define ZOLK_COST_RESULTS(X)                                                                       \
+    X(Label32) /* cost price of one metre of cut, roubles */                                       \
+    X(Label43) /* sheet mass, tonnes */                                                            \
+    X(Label46) /* cost of cutting up the sheet, roubles */                                         \
+    X(Label48) /* cost per tonne, roubles */                                                       \
+    X(Label50) /* time to cut up the sheet, hours */                                               \
+    X(Label52) /* throughput per hour, tonnes */                                                   \
+    X(Label54) /* throughput per day, tonnes */
+
+#define ZOLK_ENUMERATOR(name) name,
+enum class Input
+{
+    ZOLK_COST_INPUTS(ZOLK_ENUMERATOR)
+};
 enum class Result
 {
-    Label32, // cost price of one metre of cut, roubles
-    Label43, // sheet mass, tonnes
-    Label46, // cost of cutting up the sheet, roubles
-    Label48, // cost per tonne, roubles
-    Label50, // time to cut up the sheet, hours
-    Label52, // throughput per hour, tonnes
-    Label54, // throughput per day, tonnes
+    ZOLK_COST_RESULTS(ZOLK_ENUMERATOR)
 };
+#undef ZOLK_ENUMERATOR
 
-inline constexpr std::array<Input, 13> allInputs = {
-    Input::Edit4, Input::Edit7,  Input::Edit6, Input::Edit3,  Input::Edit8,
-    Input::Edit9, Input::Edit13, Input::Edit1, Input::Edit12, Input::Edit10,
-    Input::Edit5, Input::Edit11, Input::D,
-};
-
-inline constexpr std::array<Result, 7> allResults = {
-    Result::Label32, Result::Label43, Result::Label46, Result::Label48,
-    Result::Label50, Result::Label52, Result::Label54,
-};
+#define ZOLK_INPUT(name) Input::name,
+inline constexpr std::array allInputs = {ZOLK_COST_INPUTS(ZOLK_INPUT)};
+#undef ZOLK_INPUT
+#define ZOLK_RESULT(name) Result::name,
+inline constexpr std::array allResults = {ZOLK_COST_RESULTS(ZOLK_RESULT)};
+#undef ZOLK_RESULT
 
 // The control's name in the window.
-std::string_view nameOf(Input input);
-std::string_view nameOf(Result result);
+#define ZOLK_NAME(name) #name,
+constexpr std::string_view nameOf(Input input)
+{
+    constexpr std::array<std::string_view, allInputs.size()> names = {ZOLK_COST_INPUTS(ZOLK_NAME)};
+    return names[static_cast<std::size_t>(input)];
+}
+constexpr std::string_view nameOf(Result result)
+{
+    constexpr std::array<std::string_view, allResults.size()> names = {
+        ZOLK_COST_RESULTS(ZOLK_NAME)};
+    return names[static_cast<std::size_t>(result)];
+}
+#undef ZOLK_NAME
 
 // What the calculation needs of the window. Texts are UTF-8.
 class CostSheet

@@ -7,7 +7,7 @@
 // operation they guard. Operands are always finite: every value comes from a successful
 // read or from an earlier checked step.
 
-#include "float_failure.h"
+#include "calc/float_failure.h"
 
 #include <cmath>
 #include <limits>

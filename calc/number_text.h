@@ -4,7 +4,7 @@
 // Decimal-comma number texts: how a field's text is read, how a result is rounded to
 // hundredths and how it is shown. The comma is fixed, whatever the user's locale.
 
-#include "extended.h"
+#include "calc/extended.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "choice.h"
+#include "catalogue/choice.h"
 
 #include <algorithm>
 
@@ -30,11 +30,18 @@ std::optional<ModelChoice> chooseModel(int modelIndex)
     // Speed and cut length come from the mode of the thickness the choice selects, so the
     // fields always agree with the thickness shown.
     const CuttingMode &mode = model.modes[static_cast<std::size_t>(model.thicknessSelected)];
-    return ModelChoice{model.rowsShown, thicknessItems(model),
-                       model.power,     mode.speed,
-                       mode.length,     model.devcost,
-                       model.torchcost, model.thicknessSelected,
-                       model.nozzle,    model.torch};
+    return ModelChoice{
+        .rowsShown = model.rowsShown,
+        .thicknesses = thicknessItems(model),
+        .power = model.power,
+        .speed = mode.speed,
+        .length = mode.length,
+        .devcost = model.devcost,
+        .torchcost = model.torchcost,
+        .thicknessSelected = model.thicknessSelected,
+        .nozzle = model.nozzle,
+        .torch = model.torch,
+    };
 }
 
 std::optional<CuttingMode> chooseThickness(int modelIndex, int thicknessIndex)

@@ -3,7 +3,7 @@
 
 // What a choice in the model list or in the thickness list writes into the window.
 
-#include "catalogue.h"
+#include "catalogue/catalogue.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // Feeds thirteen arbitrary field texts to one press of "Рассчитать". The input holds the
 // texts in the order of calc::allInputs, one a line; the last takes the rest of the input.
 
-#include "cost.h"
+#include "calc/cost.h"
 #include "properties.h"
 
 #include <array>

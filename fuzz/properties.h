@@ -4,7 +4,7 @@
 // What every reading and every shown result must satisfy, checked by the fuzz targets. A
 // broken property stops the run with the text that broke it.
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -48,37 +48,33 @@ struct Readable
     QAccessible::Role role;
     const char *name;
     const char *description;
-    const char *caption; // the label named as its label, or none
 };
 
 // The window after a calculation with its start-up texts.
 const Readable readables[] = {
-    {"V", QAccessible::ComboBox, "ЗОЛК-30", "", "Label56"},
-    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата", "кВт", "Label55"},
-    {"Edit6", QAccessible::EditableText, "Стоимость аппарата", "руб", "Label11"},
-    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона", "руб", "Label16"},
-    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07", "руб", "Label20"},
-    {"Edit11", QAccessible::EditableText, "Стоимость сопла", "руб", "Label22"},
-    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона", "час", "Label18"},
-    {"D", QAccessible::ComboBox, "20", "мм", "Label3"},
-    {"Edit4", QAccessible::EditableText, "Скорость резки", "мм/сек", "Label7"},
-    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом", "м", "Label9"},
-    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии", "коп./кВт*ч", "Label1"},
-    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день", "час", "Label5"},
-    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком", "%",
-     "Label13"},
-    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии", "%", "Label24"},
-    {"Label32", QAccessible::StaticText, "5,52", "Себестоимость 1 метра реза, руб.", "Label31"},
-    {"Label43", QAccessible::StaticText, "4,68", "Масса листа, тонн", "Label42"},
-    {"Label46", QAccessible::StaticText, "361,5", "Затраты на разделку листа, руб", "Label45"},
-    {"Label48", QAccessible::StaticText, "77,24", "Затраты на 1 тонну, руб", "Label47"},
-    {"Label50", QAccessible::StaticText, "4,85", "Время разделки листа листа, час", "Label49"},
-    {"Label52", QAccessible::StaticText, "0,96", "Производительность разделки в час, тонн/час",
-     "Label51"},
-    {"Label54", QAccessible::StaticText, "7,72", "Производительность разделки в день, тонн/день",
-     "Label53"},
-    {"Button1", QAccessible::Button, "Рассчитать", "", ""},
-    {"Button2", QAccessible::Button, "Закрыть", "", ""},
+    {"V", QAccessible::ComboBox, "ЗОЛК-30", ""},
+    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата", "кВт"},
+    {"Edit6", QAccessible::EditableText, "Стоимость аппарата", "руб"},
+    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона", "руб"},
+    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07", "руб"},
+    {"Edit11", QAccessible::EditableText, "Стоимость сопла", "руб"},
+    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона", "час"},
+    {"D", QAccessible::ComboBox, "20", "мм"},
+    {"Edit4", QAccessible::EditableText, "Скорость резки", "мм/сек"},
+    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом", "м"},
+    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии", "коп./кВт*ч"},
+    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день", "час"},
+    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком", "%"},
+    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии", "%"},
+    {"Label32", QAccessible::StaticText, "5,52", "Себестоимость 1 метра реза, руб."},
+    {"Label43", QAccessible::StaticText, "4,68", "Масса листа, тонн"},
+    {"Label46", QAccessible::StaticText, "361,5", "Затраты на разделку листа, руб"},
+    {"Label48", QAccessible::StaticText, "77,24", "Затраты на 1 тонну, руб"},
+    {"Label50", QAccessible::StaticText, "4,85", "Время разделки листа листа, час"},
+    {"Label52", QAccessible::StaticText, "0,96", "Производительность разделки в час, тонн/час"},
+    {"Label54", QAccessible::StaticText, "7,72", "Производительность разделки в день, тонн/день"},
+    {"Button1", QAccessible::Button, "Рассчитать", ""},
+    {"Button2", QAccessible::Button, "Закрыть", ""},
 };
 
 } // namespace
@@ -118,10 +114,9 @@ void AccessibilityTest::everyControlReadsWell_data()
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::addColumn<QString>("caption");
     for (const Readable &r : readables)
         QTest::newRow(r.control) << r.control << r.role << QString::fromUtf8(r.name)
-                                 << QString::fromUtf8(r.description) << r.caption;
+                                 << QString::fromUtf8(r.description);
 }
 
 void AccessibilityTest::everyControlReadsWell()
@@ -130,7 +125,6 @@ void AccessibilityTest::everyControlReadsWell()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QFETCH(QString, caption);
 
     auto *widget = window->findChild<QWidget *>(control);
     QVERIFY(widget);
@@ -139,6 +133,8 @@ void AccessibilityTest::everyControlReadsWell()
     QCOMPARE(iface->role(), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
+    // Labelled by its caption, the one its row pairs it with.
+    const QString caption = driver::captionOf(control);
     QCOMPARE(labelledBy(iface), caption.isEmpty() ? QStringList() : QStringList(caption));
 }
 
@@ -152,9 +148,8 @@ void AccessibilityTest::walkReachesEveryControl()
             qobject_cast<QPushButton *>(w))
             inWindow << w->objectName();
     }
-    for (const char *result :
-         {"Label32", "Label43", "Label46", "Label48", "Label50", "Label52", "Label54"})
-        inWindow << result;
+    for (calc::Result result : calc::allResults)
+        inWindow << QString::fromUtf8(calc::nameOf(result));
     QStringList reached;
     for (QObject *object : tree.keys()) {
         if (inWindow.contains(object->objectName()))

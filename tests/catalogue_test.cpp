@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "choice.h"
+#include "catalogue/choice.h"
 
 #include <gtest/gtest.h>
 

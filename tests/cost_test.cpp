@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "cost.h"
+#include "calc/cost.h"
 
-#include "float_failure.h"
+#include "calc/float_failure.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "window_driver.h"
 
-#include "error_box.h"
-#include "number_text.h"
+#include "calc/number_text.h"
+#include "ui/error_box.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -154,9 +154,9 @@ void MonkeyTest::randomActions()
     const std::unique_ptr<TForm1> window = driver::openWindow();
     const QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
     QCOMPARE(fields.size(), 12);
-    const QList<QLabel *> results = {window->Label32, window->Label43, window->Label46,
-                                     window->Label48, window->Label50, window->Label52,
-                                     window->Label54};
+    QList<QLabel *> results;
+    for (calc::Result result : calc::allResults)
+        results << window.get()->*layout::figureOf(result);
 
     int presses = 0, failures = 0;
     for (int event = 0; event < eventCount; ++event) {

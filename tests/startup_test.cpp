@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the window loads to come up: it is opened for one estimate, so nothing beyond what its
 // first frame needs.
-#include "Unit1.h"
-#include "application.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
 
 #include <QFile>
 #include <QIcon>

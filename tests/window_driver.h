@@ -4,8 +4,9 @@
 // Drives the real window as a user would: list choices through the open list, keys through
 // key events, the error box read and dismissed.
 
-#include "Unit1.h"
-#include "application.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
+#include "ui/window_layout.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -66,17 +67,30 @@ inline void typeKey(QWidget *widget, int key, Qt::KeyboardModifiers modifiers, c
 // the control to its right, and the units and long lines inside their panel or the window.
 inline QStringList crowdedTexts(const TForm1 &window)
 {
-    const std::pair<const char *, const char *> pairs[] = {
-        {"Label56", "V"},       {"Label55", "Edit13"},  {"Label11", "Edit6"},
-        {"Label16", "Label60"}, {"Label60", "Edit8"},   {"Label20", "Edit10"},
-        {"Label22", "Label59"}, {"Label59", "Edit11"},  {"Label18", "Edit9"},
-        {"Label3", "D"},        {"Label7", "Edit4"},    {"Label9", "Edit5"},
-        {"Label1", "Edit1"},    {"Label5", "Edit3"},    {"Label13", "Edit7"},
-        {"Label14", "Edit7"},   {"Label24", "Edit12"},  {"Label25", "Edit12"},
-        {"Label42", "Label43"}, {"Label45", "Label46"}, {"Label47", "Label48"},
-        {"Label49", "Label50"}, {"Label51", "Label52"}, {"Label53", "Label54"},
-        {"Label31", "Label32"}, {"Label32", "Label28"}, {"Label43", "Label33"},
-        {"Label37", "Button1"}, {"Label38", "Button1"}};
+    // The neighbours of each row, left to right, as the window's rows pair them.
+    QList<std::pair<const char *, const char *>> pairs;
+    const auto pairUp = [&pairs](std::initializer_list<const char *> row) {
+        const char *left = nullptr;
+        for (const char *name : row) {
+            if (!name)
+                continue;
+            if (left)
+                pairs.append(std::pair{left, name});
+            left = name;
+        }
+    };
+    for (const layout::ListRow &row : layout::listRows)
+        pairUp({row.caption.control.name, row.list.name, row.unit.control.name});
+    for (const layout::FieldRow &row : layout::fieldRows) {
+        pairUp({row.caption.control.name, row.designation.control.name, row.field.name,
+                row.unit.control.name});
+        pairUp({row.secondLine.control.name, row.field.name});
+    }
+    for (const layout::ResultRow &row : layout::resultRows)
+        pairUp({row.caption.control.name, row.figure.control.name, row.unit.control.name});
+    // The units of the last two sheet rows end where «Рассчитать» begins.
+    pairs << std::pair{"Label37", "Button1"} << std::pair{"Label38", "Button1"};
+
     const auto right = [&window](const QWidget *w) {
         return w->mapTo(&window, QPoint(w->width(), 0)).x();
     };
@@ -92,24 +106,45 @@ inline QStringList crowdedTexts(const TForm1 &window)
                            .arg(next)
                            .arg(start);
     }
-    const std::pair<int, QStringList> bounds[] = {
-        {645,
-         {"Label2", "Label6", "Label15", "Label26", "Label27", "Label29", "Label28", "Label38"}},
-        {window.Panel1->geometry().right() + 1,
-         {"Label30", "Label12", "Label17", "Label21", "Label23", "Label19"}},
-        {window.Panel2->geometry().right() + 1, {"Label4", "Label8", "Label10"}},
+
+    // Each unit and long line ends inside its panel, or inside the window.
+    const auto limitOf = [&window](layout::Panel panel) {
+        return panel ? (window.*panel)->geometry().right() + 1 : layout::clientSize.width();
     };
-    for (const auto &[limit, names] : bounds) {
-        for (const QString &name : names) {
-            auto *label = window.findChild<QLabel *>(name);
-            if (right(label) + 2 > limit)
-                crowded << QStringLiteral("%1 ends at %2, past %3")
-                               .arg(name)
-                               .arg(right(label))
-                               .arg(limit);
-        }
+    QList<std::pair<int, const char *>> bounded;
+    for (const layout::ListRow &row : layout::listRows)
+        bounded.append(std::pair{limitOf(row.panel), row.unit.control.name});
+    for (const layout::FieldRow &row : layout::fieldRows)
+        bounded.append(std::pair{limitOf(row.panel), row.unit.control.name});
+    for (const layout::Label &row : layout::fixedTexts)
+        bounded.append(std::pair{limitOf(layout::window), row.control.name});
+    for (const layout::ResultRow &row : layout::resultRows)
+        bounded.append(std::pair{limitOf(layout::window), row.unit.control.name});
+    for (const auto &[limit, name] : bounded) {
+        if (!name)
+            continue;
+        auto *label = window.findChild<QLabel *>(name);
+        if (right(label) + 2 > limit)
+            crowded
+                << QStringLiteral("%1 ends at %2, past %3").arg(name).arg(right(label)).arg(limit);
     }
     return crowded;
+}
+
+// The name of the caption that names a field, list or result, as the window's rows pair
+// them; empty for a control without one.
+inline QString captionOf(const QString &control)
+{
+    for (const layout::ListRow &row : layout::listRows)
+        if (control == QLatin1String(row.list.name))
+            return QLatin1String(row.caption.control.name);
+    for (const layout::FieldRow &row : layout::fieldRows)
+        if (control == QLatin1String(row.field.name))
+            return QLatin1String(row.caption.control.name);
+    for (const layout::ResultRow &row : layout::resultRows)
+        if (control == QLatin1String(row.figure.control.name))
+            return QLatin1String(row.caption.control.name);
+    return {};
 }
 
 // What an error box showed.

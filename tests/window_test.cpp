@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window_driver.h"
 
-#include "error_box.h"
+#include "ui/error_box.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -17,10 +17,6 @@ using driver::typeKey;
 
 namespace {
 
-const QStringList fieldNames = {"Edit1", "Edit3", "Edit4",  "Edit5",  "Edit6",  "Edit7",
-                                "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13"};
-const QStringList resultNames = {"Label32", "Label43", "Label46", "Label48",
-                                 "Label50", "Label52", "Label54"};
 const QStringList startUpFigures = {"5,52", "4,68", "361,5", "77,24", "4,85", "0,96", "7,72"};
 
 QStringList items(const QComboBox *list)
@@ -52,8 +48,8 @@ class WindowTest : public QObject
     QStringList results()
     {
         QStringList texts;
-        for (const QString &name : resultNames)
-            texts << label(name)->text();
+        for (calc::Result result : calc::allResults)
+            texts << label(QString::fromUtf8(calc::nameOf(result)))->text();
         return texts;
     }
 
@@ -97,7 +93,7 @@ void WindowTest::startUpState()
     QCOMPARE(window->windowTitle(),
              QString("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
     QCOMPARE(QApplication::applicationName(), QString("QUNTAR"));
-    QCOMPARE(window->size(), QSize(645, 339));
+    QCOMPARE(window->size(), layout::clientSize);
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     // A screen scaled twice over gets the icon drawn at 64x64, not the 32x32 one enlarged.
@@ -544,8 +540,8 @@ void WindowTest::keyFilterLeavesPasteAlone()
     QCOMPARE(edit->text(), QString("2-1.5 abc"));
 
     // Nor is text the lists write, and input methods are off for the fields.
-    for (const QString &name : fieldNames)
-        QVERIFY2(!field(name)->testAttribute(Qt::WA_InputMethodEnabled), qPrintable(name));
+    for (const layout::FieldRow &row : layout::fieldRows)
+        QVERIFY2(!field(row.field.name)->testAttribute(Qt::WA_InputMethodEnabled), row.field.name);
 }
 
 void WindowTest::tabOrder()
@@ -631,15 +627,14 @@ void WindowTest::captionsNameTheirControls()
         QCOMPARE(iface->role(), QAccessible::EditableText);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
     }
-    for (const auto &[list, caption] :
-         {std::pair<QComboBox *, QLabel *>{window->V, window->Label56},
-          {window->D, window->Label3}}) {
+    for (QComboBox *list : {window->V, window->D}) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(list);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::ComboBox);
         bool labelled = false;
         for (const auto &[other, relation] : iface->relations(QAccessible::Label))
-            labelled = labelled || other->object() == caption;
+            labelled =
+                labelled || other->object()->objectName() == driver::captionOf(list->objectName());
         QVERIFY2(labelled, qPrintable(list->objectName()));
     }
 }

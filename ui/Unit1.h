@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+// The program's one window and its handlers. How a press of "Рассчитать" runs:
+//   Button1 clicked → runHandler (error_box.h) → Button1Click → calc::calculate, which reads
+//   the fields and writes the figures through a WindowSheet (the window as the calculation
+//   sees it: ui/window_layout.h maps each input and result to its control) → a failure
+//   arrives as a calc::FloatFailure → runHandler shows it in the error box, and the window
+//   keeps the figures written before it.
+// A choice in a list runs VChange or DChange the same way, through runHandler.
+
 #include <QWidget>
+
+namespace catalogue {
+struct ModelChoice;
+}
 
 class QComboBox;
 class QFrame;
@@ -10,8 +22,8 @@ class QLineEdit;
 class QPushButton;
 class NumberKeyFilter;
 
-// The program's one window. Every control keeps the name the product gives it; its Qt
-// objectName is that name too.
+// Every control keeps the name the product gives it; its Qt objectName is that name too. The
+// window is built from the rows of ui/window_layout.h.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -114,5 +126,13 @@ public:
     QPushButton *Button2;
 
 private:
+    void createControls();
+    void describeForAssistiveTechnology();
+    void setKeyboardOrder();
+    void connectHandlers();
+    void placeOnScreen();
+    // Fills the thickness list and writes the model's texts: at start and on a model choice.
+    void showModel(const catalogue::ModelChoice &choice);
+
     NumberKeyFilter *keyFilter;
 };

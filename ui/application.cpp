@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "application.h"
+#include "ui/application.h"
+
+#include "ui/window_layout.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -16,9 +18,9 @@ QFont windowFont()
     // Where fontconfig has to put a wider face in its place, that face is condensed until the
     // widest caption takes the room it takes in the narrow face, so no caption runs into its
     // field. A metric twin (Arial Narrow, Nimbus Sans Narrow) is left as it is.
-    const QString widest = QStringLiteral("Производительность разделки в день = ");
-    constexpr int narrowWidth = 168; // its advance in Liberation Sans Narrow at 11 px
-    const int width = QFontMetrics(font).horizontalAdvance(widest);
+    constexpr int narrowWidth = layout::widestCaptionWidth;
+    const int width =
+        QFontMetrics(font).horizontalAdvance(QString::fromUtf8(layout::widestCaption));
     if (width > narrowWidth + narrowWidth / 20)
         font.setStretch(std::max(50, 100 * narrowWidth / width));
     return font;

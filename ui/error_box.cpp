@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "error_box.h"
+#include "ui/error_box.h"
 
-#include "float_failure.h"
+#include "calc/float_failure.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "key_filter.h"
+#include "ui/key_filter.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "Unit1.h"
-#include "application.h"
+#include "ui/Unit1.h"
+#include "ui/application.h"
 
 #include <QApplication>
 
