@@ -62,6 +62,7 @@ private slots:
     void placesAndSizes_data();
     void placesAndSizes();
     void captionsClearTheirNeighbours();
+    void fontFittingMeasuresTheWidestCaption();
     void modelChoice_data();
     void modelChoice();
     void thicknessChoice_data();
@@ -176,6 +177,30 @@ void WindowTest::captionsClearTheirNeighbours()
     QCOMPARE(driver::crowdedTexts(*window), QStringList());
     window->Button1->click();
     QCOMPARE(driver::crowdedTexts(*window), QStringList());
+}
+
+void WindowTest::fontFittingMeasuresTheWidestCaption()
+{
+    // The stand-in face is condensed by the widest caption: it must be the widest of the
+    // window's captions, and its advance the one it has in the narrow face.
+    QCOMPARE(QFontInfo(window->Label55->font()).family(), QString("Liberation Sans Narrow"));
+    const QFontMetrics metrics(window->Label55->font());
+    QStringList captions;
+    for (const layout::ListRow &row : layout::listRows)
+        captions << QString::fromUtf8(row.caption.text);
+    for (const layout::FieldRow &row : layout::fieldRows) {
+        captions << QString::fromUtf8(row.caption.text);
+        if (row.secondLine)
+            captions << QString::fromUtf8(row.secondLine.text);
+    }
+    for (const layout::ResultRow &row : layout::resultRows)
+        captions << QString::fromUtf8(row.caption.text);
+    const QString widest = QString::fromUtf8(layout::widestCaption);
+    QVERIFY(captions.contains(widest));
+    QCOMPARE(metrics.horizontalAdvance(widest), layout::widestCaptionWidth);
+    for (const QString &caption : captions)
+        QVERIFY2(metrics.horizontalAdvance(caption) <= layout::widestCaptionWidth,
+                 qPrintable(caption));
 }
 
 void WindowTest::modelChoice_data()
