@@ -70,6 +70,36 @@ constexpr std::string_view nameOf(Result result)
 }
 #undef ZOLK_NAME
 
+// The inputs a result is computed from, as a set of bits (1 << Input): a figure no longer
+// matches the fields once one of these differs from the text it was computed from.
+using InputSet = unsigned;
+constexpr InputSet bit(Input input)
+{
+    return InputSet(1) << static_cast<unsigned>(input);
+}
+constexpr InputSet inputsOf(Result result)
+{
+    constexpr InputSet P = bit(Input::Edit4) | bit(Input::Edit7);
+    constexpr InputSet W = bit(Input::D);
+    constexpr InputSet T = ((InputSet(1) << allInputs.size()) - 1) & ~W;
+    switch (result) {
+    case Result::Label32: // T
+    case Result::Label46: // S, from T
+        return T;
+    case Result::Label43: // W
+        return W;
+    case Result::Label48: // K, from S and W
+        return T | W;
+    case Result::Label50: // H, from P
+        return P;
+    case Result::Label52: // R, from W and H
+        return W | P;
+    case Result::Label54: // Q, from the hours and R
+        return bit(Input::Edit3) | W | P;
+    }
+    return 0;
+}
+
 // What the calculation needs of the window. Texts are UTF-8.
 class CostSheet
 {

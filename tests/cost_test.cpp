@@ -101,6 +101,23 @@ TEST(Calculate, AgainReplacesEveryResult)
         EXPECT_NE(sheet.shown()[i], startUpFigures[i]) << calc::nameOf(calc::allResults[i]);
 }
 
+TEST(Calculate, EachFigureFollowsTheInputsItIsComputedFrom)
+{
+    // What the window marks as not recalculated rests on this: a figure changes with the
+    // inputs it is computed from, and with no other.
+    FakeSheet start;
+    calc::calculate(start);
+    for (Input input : calc::allInputs) {
+        FakeSheet sheet;
+        sheet.inputs[input] = "1000";
+        calc::calculate(sheet);
+        for (Result result : calc::allResults)
+            EXPECT_EQ(sheet.results[result] != start.results[result],
+                      (calc::inputsOf(result) & calc::bit(input)) != 0)
+                << calc::nameOf(result) << " with " << calc::nameOf(input) << " = 1000";
+    }
+}
+
 struct Failing
 {
     const char *name;
