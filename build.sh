@@ -17,7 +17,7 @@ run | test) ;;
 esac
 
 # What the program needs to build and run, and what the checks need besides.
-packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation)
+packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
 if [ "$mode" = test ]; then
     # The window is also tested with DejaVu alone; the package checks validate the menu
     # entry and the metainfo and pack a .deb; the fuzzers need clang's libFuzzer runtime,

@@ -27,7 +27,7 @@ grep -q '^ Architecture: ' <<<"$info" || fail "architecture"
 # The depended-on packages' names, one a line, without their versions.
 depends=$(sed -n 's/^ Depends: //p' <<<"$info" | sed 's/ *([^)]*)//g; s/, */\n/g')
 # The font is the one dependency written by hand; the rest are read off the program.
-for dep in fonts-liberation libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for dep in fonts-liberation qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF -- "$dep" <<<"$depends" || fail "Depends lacks $dep"
 done
 

@@ -25,6 +25,16 @@ private slots:
         QCOMPARE(window->Label32->text(), QString("5,52"));
         QCOMPARE(driver::crowdedTexts(*window), QStringList());
     }
+
+    void figuresKeepClearOfTheirUnits()
+    {
+        auto window = driver::openWindow();
+        QStringList problems;
+        for (const driver::UnitRoom &room : driver::unitRooms)
+            for (const QString &figure : driver::figuresShortToLong + QStringList{"5,52"})
+                problems << driver::figureProblems(*window, room, figure);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    }
 };
 
 int main(int argc, char *argv[])

@@ -6,6 +6,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/figure_label.h"
 #include "ui/window_layout.h"
 
 #include <QAbstractItemView>
@@ -145,6 +146,69 @@ inline QString captionOf(const QString &control)
         if (control == QLatin1String(row.figure.control.name))
             return QLatin1String(row.caption.control.name);
     return {};
+}
+
+// Figures a result label may show, from short to the longest a figure can be.
+inline const QStringList figuresShortToLong = {
+    "0",           "5,52",         "10775,3", "705782,44",
+    "99999999,99", "999999999,99", "1,5E15",  "-9,22337203685478E16",
+};
+
+// Where each result's unit stands when its figure is short, where the next control on its
+// row (or the window's edge) begins, and how many characters of a figure are drawn whole.
+// The throughput per day has 56 pixels between its place and «Рассчитать» once its unit
+// keeps its gaps: 2 short of twelve characters.
+struct UnitRoom
+{
+    const char *result;
+    const char *unit;
+    int home;
+    int limit;
+    int wholeUpTo;
+};
+inline constexpr UnitRoom unitRooms[] = {
+    {"Label32", "Label28", 571, 645, 12}, {"Label43", "Label33", 256, 645, 12},
+    {"Label46", "Label34", 256, 352, 12}, {"Label48", "Label35", 256, 645, 12},
+    {"Label50", "Label36", 256, 645, 12}, {"Label52", "Label37", 256, 320, 12},
+    {"Label54", "Label38", 256, 320, 11},
+};
+
+// What is wrong with how a figure is drawn beside its unit: the figure must keep its whole
+// text, come no closer than 4 pixels to its unit, be drawn whole up to 12 characters and cut
+// short only when its room is too narrow; the unit must stay 2 pixels clear of the next
+// control and go back to its place for a short figure.
+inline QStringList figureProblems(TForm1 &window, const UnitRoom &room, const QString &figure)
+{
+    const auto result =
+        std::ranges::find(calc::allResults, QString(room.result),
+                          [](calc::Result r) { return QString::fromUtf8(calc::nameOf(r)); });
+    window.showFigure(*result, figure);
+    auto *label = window.findChild<QLabel *>(room.result);
+    auto *unit = window.findChild<QLabel *>(room.unit);
+    QStringList problems;
+    const auto problem = [&](const QString &what) {
+        problems << QStringLiteral("%1 \"%2\": %3").arg(room.result, figure, what);
+    };
+    if (label->text() != figure || label->toolTip() != figure)
+        problem(QStringLiteral("text \"%1\", tooltip \"%2\"").arg(label->text(), label->toolTip()));
+    const int figureEnd = label->x() + label->width();
+    if (figureEnd + 4 > unit->x())
+        problem(QStringLiteral("ends at %1, unit at %2").arg(figureEnd).arg(unit->x()));
+    if (unit->x() + unit->width() + 2 > room.limit)
+        problem(QStringLiteral("unit ends at %1, past %2")
+                    .arg(unit->x() + unit->width())
+                    .arg(room.limit));
+    const bool whole =
+        label->fontMetrics().horizontalAdvance(figure) <= label->contentsRect().width();
+    if (figure.size() <= room.wholeUpTo && !whole)
+        problem(QStringLiteral("not drawn whole"));
+    if (qobject_cast<FigureLabel *>(label)->isElided() == whole)
+        problem(QStringLiteral("drawn cut short: %1, room for it: %2").arg(!whole).arg(whole));
+    if (unit->x() > room.home && figureEnd + 4 != unit->x())
+        problem(QStringLiteral("unit moved further than it needs"));
+    if (figureEnd + 4 <= room.home && unit->x() != room.home)
+        problem(QStringLiteral("unit at %1, not at its place %2").arg(unit->x()).arg(room.home));
+    return problems;
 }
 
 // What an error box showed.

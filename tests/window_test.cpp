@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <clocale>
+#include <cmath>
 
 using driver::answerErrorBox;
 using driver::chooseItem;
@@ -63,6 +66,18 @@ private slots:
     void placesAndSizes();
     void captionsClearTheirNeighbours();
     void fontFittingMeasuresTheWidestCaption();
+    void figuresKeepClearOfTheirUnits_data();
+    void figuresKeepClearOfTheirUnits();
+    void staleFigures_data();
+    void staleFigures();
+    void staleColourStandsOut_data();
+    void staleColourStandsOut();
+    void qtSpeaksRussian();
+    void refusedTextIsSelected_data();
+    void refusedTextIsSelected();
+    void windowDoesNotShrinkOverItsControls();
+    void wheelChangesOnlyAFocusedList_data();
+    void wheelChangesOnlyAFocusedList();
     void modelChoice_data();
     void modelChoice();
     void thicknessChoice_data();
@@ -201,6 +216,236 @@ void WindowTest::fontFittingMeasuresTheWidestCaption()
     for (const QString &caption : captions)
         QVERIFY2(metrics.horizontalAdvance(caption) <= layout::widestCaptionWidth,
                  qPrintable(caption));
+}
+
+void WindowTest::figuresKeepClearOfTheirUnits_data()
+{
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("figure");
+    for (int r = 0; r < int(std::size(driver::unitRooms)); ++r)
+        for (const QString &figure : driver::figuresShortToLong)
+            QTest::addRow("%s %s", driver::unitRooms[r].result, qPrintable(figure)) << r << figure;
+}
+
+void WindowTest::figuresKeepClearOfTheirUnits()
+{
+    QFETCH(int, room);
+    QFETCH(QString, figure);
+    const driver::UnitRoom &unitRoom = driver::unitRooms[room];
+    const QStringList problems = driver::figureProblems(*window, unitRoom, figure);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+    // A short figure again: the unit goes back to its place.
+    const QStringList again = driver::figureProblems(*window, unitRoom, "5,52");
+    QVERIFY2(again.isEmpty(), qPrintable(again.join("; ")));
+}
+
+void WindowTest::staleFigures_data()
+{
+    QTest::addColumn<QStringList>("change"); // field and text, or "model" and its index
+    QTest::addColumn<QStringList>("stale");
+
+    const QStringList cost = {"Label32", "Label46", "Label48"};
+    QTest::newRow("electricity price") << QStringList{"Edit1", "1500"} << cost;
+    QTest::newRow("typed back") << QStringList{"Edit1", "1500", "Edit1", "150"} << QStringList();
+    QTest::newRow("working hours") << QStringList{"Edit3", "10"} << (cost + QStringList{"Label54"});
+    QTest::newRow("cutting speed")
+        << QStringList{"Edit4", "20"}
+        << QStringList{"Label32", "Label46", "Label48", "Label50", "Label52", "Label54"};
+    QTest::newRow("thickness") << QStringList{"D", "30"}
+                               << QStringList{"Label43", "Label48", "Label52", "Label54"};
+    QTest::newRow("another model, the same thickness")
+        << QStringList{"model", "4"}
+        << QStringList{"Label32", "Label46", "Label48", "Label50", "Label52", "Label54"};
+    QTest::newRow("utilisation 0, refused: the sheet mass stays current")
+        << QStringList{"Edit7", "0", "calculate", ""}
+        << QStringList{"Label32", "Label46", "Label48", "Label50", "Label52", "Label54"};
+    QTest::newRow("hours too large: all but the last written anew")
+        << QStringList{"Edit3", "1E400", "calculate", ""} << QStringList{"Label54"};
+    QTest::newRow("a text that is no number: nothing written")
+        << QStringList{"Edit10", "x", "calculate", ""} << cost;
+    QTest::newRow("calculated again")
+        << QStringList{"Edit1", "1500", "calculate", ""} << QStringList();
+}
+
+void WindowTest::staleFigures()
+{
+    QFETCH(QStringList, change);
+    QFETCH(QStringList, stale);
+
+    QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);
+    QMap<QString, QString> shownBefore;
+    for (calc::Result result : calc::allResults)
+        shownBefore[calc::nameOf(result).data()] = label(calc::nameOf(result).data())->text();
+
+    for (int i = 0; i + 1 < change.size(); i += 2) {
+        const QString &what = change[i];
+        if (what == "calculate") {
+            answerErrorBox([this] { window->Button1->click(); });
+            for (calc::Result result : calc::allResults)
+                shownBefore[calc::nameOf(result).data()] =
+                    label(calc::nameOf(result).data())->text();
+        } else if (what == "model") {
+            QVERIFY(chooseItem(window->V, change[i + 1].toInt()));
+        } else if (what == "D") {
+            // Set from code: the speed and the cut length stay.
+            window->D->setCurrentIndex(window->D->findText(change[i + 1]));
+        } else {
+            field(what)->setText(change[i + 1]);
+        }
+    }
+
+    const QColor normalColour = window->palette().color(QPalette::WindowText);
+    for (calc::Result result : calc::allResults) {
+        const QString name = QString::fromUtf8(calc::nameOf(result));
+        QLabel *figure = label(name);
+        const bool expected = stale.contains(name);
+        QCOMPARE(window->isStale(result), expected);
+        // The text stays as it was written; only its colour and description tell.
+        QCOMPARE(figure->text(), shownBefore[name]);
+        QCOMPARE(figure->palette().color(QPalette::WindowText) != normalColour, expected);
+        QCOMPARE(figure->accessibleDescription().endsWith(", не пересчитано"), expected);
+        QCOMPARE(figure->font().bold(), result == calc::Result::Label32);
+    }
+}
+
+void WindowTest::staleColourStandsOut_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void WindowTest::staleColourStandsOut()
+{
+    QFETCH(bool, dark);
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const auto contrast = [&luminance](const QColor &a, const QColor &b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+
+    window->Button1->click();
+    window->Edit4->setText("20");
+    QVERIFY(window->isStale(calc::Result::Label50));
+    // The desktop turns dark while the figure is shown.
+    const QPalette original = QApplication::palette();
+    if (dark) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+    }
+    const QColor background = window->palette().color(QPalette::Window);
+    const QColor staleText = window->Label50->palette().color(QPalette::WindowText);
+    const QColor currentText = window->Label43->palette().color(QPalette::WindowText);
+    QApplication::setPalette(original);
+    QCOMPARE(background, dark ? QColor(0x35, 0x35, 0x35) : original.color(QPalette::Window));
+    QVERIFY2(contrast(staleText, background) >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2").arg(staleText.name(), background.name())));
+    QVERIFY(staleText != currentText);
+}
+
+void WindowTest::qtSpeaksRussian()
+{
+    // A field's context menu, as the user opens it with the right mouse button.
+    std::unique_ptr<QMenu> menu(window->Edit4->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    QVERIFY2(texts.contains("Вставить"), qPrintable(texts.join(", ")));
+}
+
+void WindowTest::refusedTextIsSelected_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focused"); // after the error box
+
+    QTest::newRow("a text that is no number") << "Edit10"
+                                              << "1,,2"
+                                              << "Edit10";
+    QTest::newRow("an empty field") << "Edit4"
+                                    << ""
+                                    << "Edit4";
+    QTest::newRow("the second of two bad fields is not reached") << "Edit1"
+                                                                 << "x"
+                                                                 << "Edit1";
+    QTest::newRow("division by zero") << "Edit7"
+                                      << "0"
+                                      << "Button1";
+    QTest::newRow("overflow") << "Edit6"
+                              << "1E400"
+                              << "Button1";
+}
+
+void WindowTest::refusedTextIsSelected()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, focused);
+
+    this->field(field)->setText(text);
+    if (field == "Edit1")
+        window->Edit5->setText("y"); // read after Edit1
+    QApplication::setActiveWindow(window.get());
+    window->Button1->setFocus();
+    const driver::ErrorBox box =
+        answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    // The window's focus, which it has again once the box has gone.
+    QWidget *focus = window->focusWidget();
+    QCOMPARE(focus ? focus->objectName() : QString("(none)"), focused);
+    if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
+        QCOMPARE(edit->selectedText(), text);
+        QCOMPARE(edit->text(), text);
+    }
+}
+
+void WindowTest::windowDoesNotShrinkOverItsControls()
+{
+    QCOMPARE(window->minimumSize(), layout::clientSize);
+    window->resize(300, 200);
+    QCOMPARE(window->size(), layout::clientSize);
+    window->resize(900, 500);
+    QCOMPARE(window->size(), QSize(900, 500));
+    QCOMPARE(window->Button2->geometry(), QRect(560, 312, 75, 25));
+}
+
+void WindowTest::wheelChangesOnlyAFocusedList_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("without the focus") << false;
+    QTest::newRow("with the focus") << true;
+}
+
+void WindowTest::wheelChangesOnlyAFocusedList()
+{
+    QFETCH(bool, focused);
+    // The wheel does not put the focus on a list: only Tab and a click do.
+    for (QComboBox *list : {window->V, window->D})
+        QCOMPARE(list->focusPolicy(), Qt::StrongFocus);
+    QApplication::setActiveWindow(window.get());
+    (focused ? static_cast<QWidget *>(window->D) : window->Edit1)->setFocus();
+    QTRY_VERIFY(window->Edit1->hasFocus() != focused);
+    QSignalSpy chosen(window->D, &QComboBox::activated);
+
+    const QPointF centre = QRectF(window->D->rect()).center();
+    QWheelEvent wheel(centre, window->D->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(window->D, &wheel);
+
+    QCOMPARE(window->D->currentText(), QString(focused ? "25" : "20"));
+    QCOMPARE(chosen.count(), focused ? 1 : 0);
+    // With the focus the wheel is a choice: the handler writes the mode of 25 mm.
+    QCOMPARE(window->Edit4->text(), QString(focused ? "8,5" : "12,5"));
+    QCOMPARE(window->Edit5->text(), QString(focused ? "20,4" : "30"));
+    QVERIFY(window->Edit1->hasFocus() != focused);
 }
 
 void WindowTest::modelChoice_data()

@@ -2,13 +2,16 @@
 #include "ui/Unit1.h"
 
 #include "calc/cost.h"
+#include "calc/float_failure.h"
 #include "catalogue/choice.h"
 #include "ui/error_box.h"
+#include "ui/figure_label.h"
 #include "ui/key_filter.h"
 #include "ui/window_icon.h"
 #include "ui/window_layout.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
@@ -19,6 +22,9 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -43,20 +49,23 @@ QWidget *parentOf(TForm1 &form, layout::Panel panel)
     return panel ? static_cast<QWidget *>(form.*panel) : &form;
 }
 
-template <class Widget>
-Widget *make(TForm1 &form, QWidget *parent, const layout::Control<Widget> &control)
+// Makes a control of a row, of the row's class or a subclass of it.
+template <class Made = void, class Widget>
+auto *make(TForm1 &form, QWidget *parent, const layout::Control<Widget> &control)
 {
-    auto *widget = new Widget(parent);
+    using Class = std::conditional_t<std::is_void_v<Made>, Widget, Made>;
+    auto *widget = new Class(parent);
     widget->setObjectName(QLatin1String(control.name));
     form.*control.member = widget;
     return widget;
 }
 
+template <class Made = QLabel>
 void makeLabel(TForm1 &form, QWidget *parent, const layout::Label &row)
 {
     if (!row.control)
         return;
-    QLabel *label = make(form, parent, row.control);
+    QLabel *label = make<Made>(form, parent, row.control);
     label->setTextFormat(Qt::PlainText);
     setFace(label, row.face);
     label->move(row.place);
@@ -64,7 +73,8 @@ void makeLabel(TForm1 &form, QWidget *parent, const layout::Label &row)
         TForm1::setLabelText(label, QString::fromUtf8(row.text));
 }
 
-// The window as the calculation sees it.
+// The window as the calculation sees it. It keeps the texts it read, so that each figure
+// knows what it was computed from, and which input was read last, should it be refused.
 class WindowSheet : public calc::CostSheet
 {
 public:
@@ -72,24 +82,65 @@ public:
 
     std::string inputText(calc::Input input) const override
     {
-        if (QLineEdit *TForm1::*field = layout::fieldOf(input))
-            return (form.*field)->text().toStdString();
-        for (const layout::ListRow &row : layout::listRows)
-            if (row.input == input)
-                return (form.*row.list.member)->currentText().toStdString();
-        return {};
+        lastRead = input;
+        QString &text = read[static_cast<std::size_t>(input)];
+        text = form.inputText(input);
+        return text.toStdString();
     }
 
     void setResultText(calc::Result result, const std::string &text) override
     {
-        TForm1::setLabelText(form.*layout::figureOf(result), QString::fromStdString(text));
+        form.recordInputsOf(result, read);
+        form.showFigure(result, QString::fromStdString(text));
     }
 
     void showTotalUnit() override { form.Label28->show(); }
 
+    mutable std::optional<calc::Input> lastRead;
+
 private:
     TForm1 &form;
+    mutable TForm1::InputTexts read;
 };
+
+const layout::ResultRow &rowOf(calc::Result result)
+{
+    return *std::ranges::find(layout::resultRows, result, &layout::ResultRow::result);
+}
+
+// What a figure is, for assistive technology: its caption without the "=", and its unit
+// ("Масса листа, тонн").
+QString whatItIs(const TForm1 &form, const layout::ResultRow &row)
+{
+    QString what = (form.*row.caption.control.member)->text().trimmed();
+    if (what.endsWith(u'='))
+        what = what.chopped(1).trimmed();
+    return what + QStringLiteral(", ") + (form.*row.unit.control.member)->text();
+}
+
+// The relative luminance of a colour and the contrast of two, as WCAG defines them.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](float c) {
+        return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// A not recalculated figure is drawn in brown on a light window and in orange on a dark
+// one: told apart from current black or white figures at a glance, and still as legible.
+QColor staleColour(const QColor &background)
+{
+    const QColor onLight(0xa0, 0x40, 0x00);
+    const QColor onDark(0xff, 0xa0, 0x40);
+    const double ground = luminance(background);
+    const auto contrast = [ground](const QColor &c) {
+        const double l = luminance(c);
+        return (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
+    };
+    return contrast(onLight) >= contrast(onDark) ? onLight : onDark;
+}
 
 } // namespace
 
@@ -122,6 +173,9 @@ void TForm1::createControls()
         makeLabel(*this, parent, row.caption);
         QComboBox *list = make(*this, parent, row.list);
         list->setEditable(false);
+        // The wheel over a list changes it only once the user has put the focus there.
+        list->setFocusPolicy(Qt::StrongFocus);
+        list->installEventFilter(this);
         setFace(list, row.face);
         list->setGeometry(row.place);
         makeLabel(*this, parent, row.unit);
@@ -150,7 +204,7 @@ void TForm1::createControls()
 
     for (const layout::ResultRow &row : layout::resultRows) {
         makeLabel(*this, this, row.caption);
-        makeLabel(*this, this, row.figure);
+        makeLabel<FigureLabel>(*this, this, row.figure);
         setLabelText(this->*row.figure.control.member, QString::fromUtf8(layout::unknownFigure));
         makeLabel(*this, this, row.unit);
     }
@@ -187,17 +241,11 @@ void TForm1::describeForAssistiveTechnology()
     for (const layout::FieldRow &row : layout::fieldRows)
         describe(row.caption, row.secondLine, this->*row.field.member, row.unit);
 
-    // A result is read by its figure; its description says what the figure is and its unit
-    // ("Масса листа, тонн"). An accessible name on a label would hide the figure.
+    // A result is read by its figure; its description says what the figure is and its unit.
+    // An accessible name on a label would hide the figure.
     for (const layout::ResultRow &row : layout::resultRows) {
-        QLabel *caption = this->*row.caption.control.member;
-        QLabel *figure = this->*row.figure.control.member;
-        QString what = caption->text().trimmed();
-        if (what.endsWith(u'='))
-            what = what.chopped(1).trimmed();
-        caption->setBuddy(figure);
-        figure->setAccessibleDescription(what + QStringLiteral(", ") +
-                                         (this->*row.unit.control.member)->text());
+        (this->*row.caption.control.member)->setBuddy(this->*row.figure.control.member);
+        (this->*row.figure.control.member)->setAccessibleDescription(whatItIs(*this, row));
     }
 }
 
@@ -213,10 +261,17 @@ void TForm1::connectHandlers()
 {
     connect(V, &QComboBox::activated, this, [this] { runHandler(this, [this] { VChange(); }); });
     connect(D, &QComboBox::activated, this, [this] { runHandler(this, [this] { DChange(); }); });
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { runHandler(this, [this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] {
+        runHandler(this, [this] { Button1Click(); });
+        goToRefusedField();
+    });
     connect(Button2, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { Button2Click(); }); });
+
+    // Any change of an input may leave figures computed from its old text.
+    for (const layout::FieldRow &row : layout::fieldRows)
+        connect(this->*row.field.member, &QLineEdit::textChanged, this, &TForm1::showStaleness);
+    connect(D, &QComboBox::currentTextChanged, this, &TForm1::showStaleness);
 }
 
 void TForm1::placeOnScreen()
@@ -227,6 +282,8 @@ void TForm1::placeOnScreen()
     setGeometry(screen ? QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, layout::clientSize,
                                              screen->availableGeometry())
                        : QRect(QPoint(0, 0), layout::clientSize));
+    // It may grow, with the controls in their places, but never shrink over them.
+    setMinimumSize(layout::clientSize);
 }
 
 void TForm1::setLabelText(QLabel *label, const QString &text)
@@ -234,6 +291,106 @@ void TForm1::setLabelText(QLabel *label, const QString &text)
     label->setText(text);
     const QSize hint = label->sizeHint();
     label->resize(hint.width(), std::max(hint.height(), layout::labelHeight));
+}
+
+void TForm1::showFigure(calc::Result result, const QString &text)
+{
+    const layout::ResultRow &row = rowOf(result);
+    QLabel *figure = this->*row.figure.control.member;
+    QLabel *unit = this->*row.unit.control.member;
+    setLabelText(figure, text);
+    figure->setToolTip(text);
+
+    // The next control on the unit's row, or the window's edge, bounds how far it may move.
+    const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());
+    int limit = layout::clientSize.width();
+    for (QObject *child : children()) {
+        auto *other = qobject_cast<QWidget *>(child);
+        if (!other || other == figure || other == unit || other->isWindow())
+            continue;
+        const QRect place = other->geometry();
+        if (place.x() >= home.right() && place.top() <= home.bottom() &&
+            place.bottom() >= home.top())
+            limit = std::min(limit, place.x());
+    }
+    constexpr int gapToUnit = 4, gapToNext = 2;
+    int unitX = std::max(home.x(), figure->x() + figure->width() + gapToUnit);
+    const int furthest = limit - gapToNext - unit->width();
+    if (unitX > furthest) {
+        unitX = furthest;
+        figure->resize(unitX - gapToUnit - figure->x(), figure->height());
+    }
+    unit->move(unitX, unit->y());
+    showStaleness();
+}
+
+void TForm1::recordInputsOf(calc::Result result, const InputTexts &read)
+{
+    computedFrom[static_cast<std::size_t>(result)] = read;
+}
+
+QString TForm1::inputText(calc::Input input) const
+{
+    if (QLineEdit *TForm1::*field = layout::fieldOf(input))
+        return (this->*field)->text();
+    for (const layout::ListRow &row : layout::listRows)
+        if (row.input == input)
+            return (this->*row.list.member)->currentText();
+    return {};
+}
+
+bool TForm1::isStale(calc::Result result) const
+{
+    const std::optional<InputTexts> &from = computedFrom[static_cast<std::size_t>(result)];
+    if (!from || (this->*layout::figureOf(result))->text() == QLatin1String(layout::unknownFigure))
+        return false;
+    for (calc::Input input : calc::allInputs)
+        if ((calc::inputsOf(result) & calc::bit(input)) &&
+            inputText(input) != (*from)[static_cast<std::size_t>(input)])
+            return true;
+    return false;
+}
+
+void TForm1::showStaleness()
+{
+    for (const layout::ResultRow &row : layout::resultRows) {
+        QLabel *figure = this->*row.figure.control.member;
+        const bool stale = isStale(row.result);
+        QPalette colours;
+        if (stale)
+            colours.setColor(QPalette::WindowText, staleColour(palette().color(QPalette::Window)));
+        figure->setPalette(colours);
+        QString description = whatItIs(*this, row);
+        if (stale)
+            description += QStringLiteral(", не пересчитано");
+        figure->setAccessibleDescription(description);
+    }
+}
+
+void TForm1::goToRefusedField()
+{
+    const std::optional<calc::Input> input = std::exchange(refusedInput, std::nullopt);
+    if (!input)
+        return;
+    if (QLineEdit *TForm1::*field = layout::fieldOf(*input)) {
+        (this->*field)->setFocus(Qt::OtherFocusReason);
+        (this->*field)->selectAll();
+    }
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel && (watched == V || watched == D) &&
+        !static_cast<QWidget *>(watched)->hasFocus())
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showStaleness();
 }
 
 void TForm1::showModel(const catalogue::ModelChoice &choice)
@@ -260,7 +417,12 @@ void TForm1::FormCreate()
 void TForm1::Button1Click()
 {
     WindowSheet sheet(*this);
-    calc::calculate(sheet);
+    try {
+        calc::calculate(sheet);
+    } catch (const calc::ConvertError &) {
+        refusedInput = sheet.lastRead;
+        throw;
+    }
 }
 
 void TForm1::Button2Click()

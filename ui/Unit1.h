@@ -9,7 +9,12 @@
 //   keeps the figures written before it.
 // A choice in a list runs VChange or DChange the same way, through runHandler.
 
+#include "calc/cost.h"
+
 #include <QWidget>
+
+#include <array>
+#include <optional>
 
 namespace catalogue {
 struct ModelChoice;
@@ -40,6 +45,22 @@ public:
 
     // Writes a label's text and fits the label to it.
     static void setLabelText(QLabel *label, const QString &text);
+
+    // Shows a figure: its whole text in the label and its tooltip, its unit moved right
+    // where a long figure would run into it, and the figure cut short where even then it
+    // has no room.
+    void showFigure(calc::Result result, const QString &text);
+
+    // A figure is not recalculated when an input it was computed from now has another text
+    // than the one read for it. "?" is never stale.
+    bool isStale(calc::Result result) const;
+
+    // The text an input is read from: a field's, or the thickness list's current one.
+    QString inputText(calc::Input input) const;
+
+    // The input texts a calculation read when it wrote `result`.
+    using InputTexts = std::array<QString, calc::allInputs.size()>;
+    void recordInputsOf(calc::Result result, const InputTexts &read);
 
     // Apparatus group.
     QFrame *Panel1;
@@ -125,6 +146,10 @@ public:
     QPushButton *Button1;
     QPushButton *Button2;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
     void createControls();
     void describeForAssistiveTechnology();
@@ -133,6 +158,14 @@ private:
     void placeOnScreen();
     // Fills the thickness list and writes the model's texts: at start and on a model choice.
     void showModel(const catalogue::ModelChoice &choice);
+    // Draws each figure as current or stale, and says so to assistive technology.
+    void showStaleness();
+    // After a text that is not a number was refused, the user is taken to its field.
+    void goToRefusedField();
 
     NumberKeyFilter *keyFilter;
+    // For each result, the input texts it was computed from; none before it is written.
+    std::array<std::optional<InputTexts>, calc::allResults.size()> computedFrom;
+    // The input a calculation was reading when it refused a text.
+    std::optional<calc::Input> refusedInput;
 };

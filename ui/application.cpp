@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -26,6 +28,20 @@ QFont windowFont()
     return font;
 }
 
+bool installQtTranslation()
+{
+    // Beside the program first, where a build that brings its own Qt ships the file; then
+    // Qt's own translations folder.
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    for (const QString &folder : {QCoreApplication::applicationDirPath(),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (translator->load(QStringLiteral("qtbase_ru"), folder))
+            return QCoreApplication::installTranslator(translator);
+    }
+    delete translator;
+    return false;
+}
+
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("QUNTAR"));
@@ -33,4 +49,7 @@ void setUpApplication()
     // name and icon for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.quntar.ZolkCost"));
     QApplication::setFont(windowFont());
+    // Qt's own texts, such as a field's context menu, in Russian as the window is, whatever
+    // the desktop's language; without the file they stay in English.
+    installQtTranslation();
 }

@@ -7,6 +7,10 @@
 // its field at the window's fixed places.
 QFont windowFont();
 
+// Loads Qt's Russian translation (qtbase_ru.qm); false where it is not found.
+bool installQtTranslation();
+
 // What the program sets on its application object before the window is made: its title
-// (the error box's caption), the desktop entry a task bar groups the window by, and its font.
+// (the error box's caption), the desktop entry a task bar groups the window by, its font and
+// Qt's Russian texts.
 void setUpApplication();
