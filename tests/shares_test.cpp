@@ -156,8 +156,7 @@ TEST(DescribeShares, PercentagesForAllSharesOrNone)
               (std::vector<std::string>{"электроэнергия 0,5 руб (-18,2 %)", "сопло 0 руб (0,0 %)",
                                         "катод -0,25 руб (9,1 %)", "аппарат -1 руб (36,4 %)",
                                         "плазмотрон -2 руб (72,7 %)"}));
-    EXPECT_EQ(lines({1, 0, 0, std::numeric_limits<calc::Extended>::infinity(), 0}, 1),
-              std::nullopt);
+    EXPECT_EQ(lines({std::numeric_limits<double>::infinity(), 0, 0, 0, 0}, 1), std::nullopt);
 }
 
 TEST(CalculateShares, HandedOverOnceTheTotalIsWritten)
