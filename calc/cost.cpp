@@ -50,6 +50,11 @@ void calculate(CostSheet &sheet)
     // T, the cost price of one metre of cut, roubles.
     const double T = store(add(add(add(add(Y, X), A), B), C));
     show(Result::Label32, T);
+    try {
+        sheet.showShares({A, B, C, X, Y}, T);
+    } catch (...) {
+        // The shares only explain the total; the sheet figures follow whatever happened there.
+    }
 
     // W, the mass of a 12 m × 2,5 m steel sheet at 7,8 t/m³, tonnes: mm × 234 over 1000 mm/m.
     const Extended thick = read(Input::D); // mm

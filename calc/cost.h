@@ -4,6 +4,8 @@
 // The cost price of one metre of plasma cut and the figures for one standard sheet,
 // computed from the texts of the window's fields.
 
+#include "calc/extended.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -100,6 +102,17 @@ constexpr InputSet inputsOf(Result result)
     return 0;
 }
 
+// The five shares of one metre of cut, roubles, unrounded, as the total adds them up:
+// T = (((nozzle + cathode) + apparatus) + torch) + electricity.
+struct MetreShares
+{
+    double apparatus;   // A
+    double torch;       // B
+    double electricity; // C
+    Extended cathode;   // X, never kept as a double
+    Extended nozzle;    // Y, never kept as a double
+};
+
 // What the calculation needs of the window. Texts are UTF-8.
 class CostSheet
 {
@@ -108,6 +121,11 @@ public:
     virtual std::string inputText(Input input) const = 0;
     virtual void setResultText(Result result, const std::string &text) = 0;
     virtual void showTotalUnit() = 0; // the "руб." beside the total
+
+    // Called once the total has been written, with the shares it was made of and the
+    // unrounded total. Whatever it throws is dropped: explaining the total never stops the
+    // calculation or changes what it writes.
+    virtual void showShares(const MetreShares & /*shares*/, double /*total*/) {}
 };
 
 // One press of "Рассчитать". Each field is read when its step needs it and each result is

@@ -97,13 +97,13 @@ Extended StrToFloat(std::string_view text)
     return negative ? -value : value;
 }
 
-double RoundTo(double value, int digit)
+double RoundTo(Extended value, int digit)
 {
     const Extended power = powerOfTen(digit >= 0 ? digit : -digit);
     const double factor = static_cast<double>(digit >= 0 ? power : 1 / power);
-    // Not a checked division: a finite double over the factor stays far inside the extended
-    // range, and an infinite or NaN value must fail as the rounding into the integer does.
-    const Extended quotient = static_cast<Extended>(value) / factor;
+    // Not a checked division: an infinite quotient or a NaN must fail as the rounding into
+    // the integer does.
+    const Extended quotient = value / factor;
     const Extended nearest = std::nearbyint(quotient); // ties to even in the default mode
     if (!(nearest >= -0x1p63L && nearest < 0x1p63L))
         throw InvalidOperation();

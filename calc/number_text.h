@@ -16,8 +16,10 @@ Extended StrToFloat(std::string_view text);
 
 // Rounds to a multiple of 10^digit (the program uses -2: hundredths). The quotient by the
 // factor, kept as a double and so slightly above 0,01, is rounded ties-to-even into a
-// signed 64-bit integer; outside that range the rounding throws InvalidOperation.
-double RoundTo(double value, int digit);
+// signed 64-bit integer; outside that range the rounding throws InvalidOperation. It takes
+// an extended value, so that a share kept in extended precision is rounded from all its
+// digits; a double converts to it exactly.
+double RoundTo(Extended value, int digit);
 
 // Shows a value with 15 significant digits, a decimal comma and no trailing zeros,
 // switching to the E form outside 10^-4 .. 10^15.

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The cost of one metre split into its five shares, as the window explains the total.
+
+#include "calc/cost.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace calc {
+
+struct ShareFigure
+{
+    std::string name; // «аппарат», «плазмотрон», «электроэнергия», «катод» or «сопло»
+    std::string figure;  // roubles, rounded to hundredths and shown as every figure is: "2,32"
+    std::string percent; // of the total, to one decimal with its trailing zero: "42,0"; or empty
+};
+
+// The five shares, largest first; equal shares keep the order named above. Each figure is
+// rounded on its own, so the figures may add up to a kopeck more or less than the total.
+// The percentages are those of the unrounded shares in the unrounded total; there are none
+// at all when the total is zero or when any percentage is too large to round. There is no
+// breakdown when a share is too large to round to hundredths: the total itself was rounded,
+// so that share is cancelled by another of the opposite sign. Throws no FloatFailure.
+std::optional<std::array<ShareFigure, 5>> describeShares(const MetreShares &shares, double total);
+
+// One share as a line of text: "катод 2,32 руб (42,0 %)", or "катод 2,32 руб" without a
+// percentage.
+std::string shareLine(const ShareFigure &share);
+
+} // namespace calc

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+#include "calc/shares.h"
+
+#include "calc/cost.h"
+#include "calc/float_failure.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+using calc::Input;
+using calc::Result;
+
+namespace {
+
+// A window reduced to its texts that keeps the shares it is given, with a log of the order.
+class SharesSheet : public calc::CostSheet
+{
+public:
+    std::map<Input, std::string> inputs = {
+        {Input::Edit13, "30"},    {Input::Edit6, "145730"}, {Input::Edit8, "2950"},
+        {Input::Edit10, "69,62"}, {Input::Edit11, "79,65"}, {Input::Edit9, "360"},
+        {Input::Edit4, "12,5"},   {Input::Edit5, "30"},     {Input::D, "20"},
+        {Input::Edit1, "150"},    {Input::Edit3, "8"},      {Input::Edit7, "30"},
+        {Input::Edit12, "35"},
+    };
+    std::map<Result, std::string> results;
+    std::optional<calc::MetreShares> shares;
+    double total = 0;
+    mutable std::vector<std::string> log;
+
+    std::string inputText(Input input) const override
+    {
+        log.push_back(std::string(calc::nameOf(input)));
+        return inputs.at(input);
+    }
+    void setResultText(Result result, const std::string &text) override
+    {
+        log.push_back(std::string(calc::nameOf(result)));
+        results[result] = text;
+    }
+    void showTotalUnit() override {}
+    void showShares(const calc::MetreShares &given, double givenTotal) override
+    {
+        log.push_back("shares");
+        shares = given;
+        total = givenTotal;
+    }
+};
+
+std::optional<std::vector<std::string>> lines(const calc::MetreShares &shares, double total)
+{
+    const auto figures = calc::describeShares(shares, total);
+    if (!figures)
+        return std::nullopt;
+    std::vector<std::string> texts;
+    for (const calc::ShareFigure &f : *figures)
+        texts.push_back(calc::shareLine(f));
+    return texts;
+}
+
+struct Breakdown
+{
+    const char *name;
+    std::map<Input, std::string> changes;
+    std::string total; // as Label32 shows it
+    std::optional<std::vector<std::string>> lines;
+};
+
+void PrintTo(const Breakdown &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SharesOfTheTotal : public testing::TestWithParam<Breakdown>
+{
+};
+
+// What the window shows of the total, from the shares a calculation hands over.
+TEST_P(SharesOfTheTotal, ExplainTheTotalShown)
+{
+    const Breakdown &c = GetParam();
+    SharesSheet sheet;
+    for (const auto &[input, text] : c.changes)
+        sheet.inputs[input] = text;
+    calc::calculate(sheet);
+    EXPECT_EQ(sheet.results.size(), calc::allResults.size());
+    EXPECT_EQ(sheet.results[Result::Label32], c.total);
+    ASSERT_TRUE(sheet.shares);
+    EXPECT_EQ(lines(*sheet.shares, sheet.total), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharesOfTheTotal,
+    testing::Values(
+        // Y = 79,65 ÷ 90 lies just below 0,885 and shows as 0,88; every percentage is of the
+        // unrounded figures (0,61 of 5,52 would be 11,1 %).
+        Breakdown{"StartUp",
+                  {},
+                  "5,52",
+                  {{"катод 2,32 руб (42,0 %)", "электроэнергия 1,17 руб (21,1 %)",
+                    "сопло 0,88 руб (16,0 %)", "плазмотрон 0,61 руб (11,0 %)",
+                    "аппарат 0,54 руб (9,8 %)"}}},
+        // 0,54 + 0,61 + 1,17 + 2,32 + 0,88 = 5,52, while the total is 5,51407…
+        Breakdown{"RoundedSharesDoNotAddUp",
+                  {{Input::Edit11, "79,2"}},
+                  "5,51",
+                  {{"катод 2,32 руб (42,1 %)", "электроэнергия 1,17 руб (21,2 %)",
+                    "сопло 0,88 руб (16,0 %)", "плазмотрон 0,61 руб (11,0 %)",
+                    "аппарат 0,54 руб (9,8 %)"}}},
+        // 1,05 ÷ 30 and 2,25 ÷ 90 lie just below half a kopeck in extended precision; kept as
+        // doubles they would show as 0,04 and 0,03.
+        Breakdown{"CathodeShareFromAllItsDigits",
+                  {{Input::Edit10, "1,05"}},
+                  "3,23",
+                  {{"электроэнергия 1,17 руб (36,1 %)", "сопло 0,88 руб (27,4 %)",
+                    "плазмотрон 0,61 руб (18,8 %)", "аппарат 0,54 руб (16,7 %)",
+                    "катод 0,03 руб (1,1 %)"}}},
+        Breakdown{"NozzleShareFromAllItsDigits",
+                  {{Input::Edit11, "2,25"}},
+                  "4,66",
+                  {{"катод 2,32 руб (49,8 %)", "электроэнергия 1,17 руб (25,0 %)",
+                    "плазмотрон 0,61 руб (13,0 %)", "аппарат 0,54 руб (11,6 %)",
+                    "сопло 0,02 руб (0,5 %)"}}},
+        // Shares that cancel out: figures without any percentage, equal shares in the
+        // order the window names them.
+        Breakdown{"ZeroTotal",
+                  {{Input::Edit6, "0"},
+                   {Input::Edit8, "0"},
+                   {Input::Edit13, "0"},
+                   {Input::Edit10, "1,5"},
+                   {Input::Edit11, "-4,5"}},
+                  "0",
+                  {{"катод 0,05 руб", "аппарат 0 руб", "плазмотрон 0 руб", "электроэнергия 0 руб",
+                    "сопло -0,05 руб"}}},
+        // An apparatus share of 1E20 cancelled by a cathode share of -1E20: too large to
+        // round, so no breakdown, and the calculation goes on as before.
+        Breakdown{"ShareTooLargeToRound",
+                  {{Input::Edit6, "2,7E25"}, {Input::Edit10, "-3E21"}},
+                  "1,77",
+                  std::nullopt}),
+    [](const testing::TestParamInfo<Breakdown> &info) { return std::string(info.param.name); });
+
+TEST(DescribeShares, PercentagesForAllSharesOrNone)
+{
+    // 1E16 of a total of 0,001 is 10^21 %, past any rounding: no share has a percentage.
+    EXPECT_EQ(lines({1e16, 0.001, 0, -1e16L, 0}, 0.001),
+              (std::vector<std::string>{"аппарат 1E16 руб", "плазмотрон 0 руб",
+                                        "электроэнергия 0 руб", "сопло 0 руб", "катод -1E16 руб"}));
+    // A negative total: shares of the same sign have positive percentages.
+    EXPECT_EQ(lines({-1, -2, 0.5, -0.25L, 0}, -2.75),
+              (std::vector<std::string>{"электроэнергия 0,5 руб (-18,2 %)", "сопло 0 руб (0,0 %)",
+                                        "катод -0,25 руб (9,1 %)", "аппарат -1 руб (36,4 %)",
+                                        "плазмотрон -2 руб (72,7 %)"}));
+    EXPECT_EQ(lines({std::numeric_limits<double>::infinity(), 0, 0, 0, 0}, 1), std::nullopt);
+}
+
+TEST(CalculateShares, HandedOverOnceTheTotalIsWritten)
+{
+    SharesSheet sheet;
+    calc::calculate(sheet);
+    const std::vector<std::string> expected = {
+        "Edit4",   "Edit7",   "Edit6",   "Edit3",   "Edit8",   "Edit9",   "Edit13",  "Edit1",
+        "Edit12",  "Edit10",  "Edit5",   "Edit11",  "Edit5",   "Label32", "shares",  "D",
+        "Label43", "Label46", "Label48", "Label50", "Label52", "Edit3",   "Label54",
+    };
+    EXPECT_EQ(sheet.log, expected);
+
+    // A run that fails before the total has no shares to give.
+    SharesSheet failing;
+    failing.inputs[Input::Edit5] = "0";
+    EXPECT_THROW(calc::calculate(failing), calc::ZeroDivide);
+    EXPECT_FALSE(failing.shares);
+}
+
+// A window whose breakdown fails, even with what looks like a calculation failure.
+class ThrowingSheet : public SharesSheet
+{
+public:
+    void showShares(const calc::MetreShares &, double) override { throw calc::Overflow(); }
+};
+
+TEST(CalculateShares, WhatTheWindowThrowsChangesNothing)
+{
+    ThrowingSheet sheet;
+    EXPECT_NO_THROW(calc::calculate(sheet));
+    std::vector<std::string> shown;
+    for (Result r : calc::allResults)
+        shown.push_back(sheet.results[r]);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"5,52", "4,68", "361,5", "77,24", "4,85", "0,96", "7,72"}));
+}
+
+} // namespace
