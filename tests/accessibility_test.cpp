@@ -66,7 +66,9 @@ const Readable readables[] = {
     {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день", "час"},
     {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком", "%"},
     {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии", "%"},
-    {"Label32", QAccessible::StaticText, "5,52", "Себестоимость 1 метра реза, руб."},
+    {"Label32", QAccessible::StaticText, "5,52",
+     "Себестоимость 1 метра реза, руб.: катод 2,32 руб (42,0 %), электроэнергия 1,17 руб "
+     "(21,1 %), сопло 0,88 руб (16,0 %), плазмотрон 0,61 руб (11,0 %), аппарат 0,54 руб (9,8 %)"},
     {"Label43", QAccessible::StaticText, "4,68", "Масса листа, тонн"},
     {"Label46", QAccessible::StaticText, "361,5", "Затраты на разделку листа, руб"},
     {"Label48", QAccessible::StaticText, "77,24", "Затраты на 1 тонну, руб"},

@@ -4,7 +4,9 @@
 #include "ui/error_box.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -78,6 +80,13 @@ private slots:
     void windowDoesNotShrinkOverItsControls();
     void wheelChangesOnlyAFocusedList_data();
     void wheelChangesOnlyAFocusedList();
+    void totalExplainsItsShares();
+    void copyEstimate_data();
+    void copyEstimate();
+    void estimateOnlyWhenCurrent_data();
+    void estimateOnlyWhenCurrent();
+    void figuresCanBeSelectedAndCopied();
+    void resultsAreaOffersTheEstimate();
     void modelChoice_data();
     void modelChoice();
     void thicknessChoice_data();
@@ -303,7 +312,7 @@ void WindowTest::staleFigures()
         // The text stays as it was written; only its colour and description tell.
         QCOMPARE(figure->text(), shownBefore[name]);
         QCOMPARE(figure->palette().color(QPalette::WindowText) != normalColour, expected);
-        QCOMPARE(figure->accessibleDescription().endsWith(", не пересчитано"), expected);
+        QCOMPARE(figure->accessibleDescription().contains(", не пересчитано"), expected);
         QCOMPARE(figure->font().bold(), result == calc::Result::Label32);
     }
 }
@@ -446,6 +455,195 @@ void WindowTest::wheelChangesOnlyAFocusedList()
     QCOMPARE(window->Edit4->text(), QString(focused ? "8,5" : "12,5"));
     QCOMPARE(window->Edit5->text(), QString(focused ? "20,4" : "30"));
     QVERIFY(window->Edit1->hasFocus() != focused);
+}
+
+void WindowTest::totalExplainsItsShares()
+{
+    const QString shares = "катод 2,32 руб (42,0 %)\n"
+                           "электроэнергия 1,17 руб (21,1 %)\n"
+                           "сопло 0,88 руб (16,0 %)\n"
+                           "плазмотрон 0,61 руб (11,0 %)\n"
+                           "аппарат 0,54 руб (9,8 %)\n"
+                           "Доли округлены по отдельности, их сумма может отличаться от итога "
+                           "на копейку.";
+    QCOMPARE(window->Label32->toolTip(), QString());
+    window->Button1->click();
+    QCOMPARE(window->Label32->toolTip(), "5,52\n" + shares);
+    window->Edit10->setText("70");
+    QCOMPARE(window->Label32->toolTip(), "5,52\nНе пересчитано\n" + shares);
+    QVERIFY(window->Label32->accessibleDescription().startsWith(
+        "Себестоимость 1 метра реза, руб., не пересчитано: катод 2,32 руб (42,0 %), "));
+    // A failure before the total leaves the total and its shares as they were.
+    window->Edit4->setText("");
+    answerErrorBox([this] { window->Button1->click(); });
+    QCOMPARE(window->Label32->toolTip(), "5,52\nНе пересчитано\n" + shares);
+}
+
+void WindowTest::copyEstimate_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("cells");
+    const QList<QStringList> lines = {
+        {"Аппарат", "ЗОЛК-30"},
+        {"Потребляемая мощность аппрата", "30", "кВт"},
+        {"Стоимость аппарата", "145730", "руб"},
+        {"Стоимость плазмотрона", "2950", "руб"},
+        {"Стоимость катода ЭЛ-07", "69,62", "руб"},
+        {"Стоимость сопла", "79,65", "руб"},
+        {"Ресурс плазмотрона", "360", "час"},
+        {"Скорость резки", "12,5", "мм/сек"},
+        {"Длина реза 1 катодом", "30", "м"},
+        {"Толщина разр. металла", "20", "мм"},
+        {"Стоимость электроэнергии", "150", "коп./кВт*ч"},
+        {"Количество рабочих часов в день", "8", "час"},
+        {"Коэфф. использования рабочего времени резчиком", "30", "%"},
+        {"Коэфф. использования электроэнергии", "35", "%"},
+        {"Себестоимость 1 метра реза", "5,52", "руб."},
+        {"Масса листа", "4,68", "тонн"},
+        {"Затраты на разделку листа", "361,5", "руб"},
+        {"Затраты на 1 тонну", "77,24", "руб"},
+        {"Время разделки листа листа", "4,85", "час"},
+        {"Производительность разделки в час", "0,96", "тонн/час"},
+        {"Производительность разделки в день", "7,72", "тонн/день"},
+        {"Доля: катод", "2,32", "руб", "42,0 %"},
+        {"Доля: электроэнергия", "1,17", "руб", "21,1 %"},
+        {"Доля: сопло", "0,88", "руб", "16,0 %"},
+        {"Доля: плазмотрон", "0,61", "руб", "11,0 %"},
+        {"Доля: аппарат", "0,54", "руб", "9,8 %"},
+    };
+    for (int i = 0; i < lines.size(); ++i)
+        QTest::addRow("%d %s", i + 1, qPrintable(lines[i].first())) << i << lines[i];
+    QTest::newRow("nothing after the shares") << int(lines.size()) << QStringList();
+}
+
+void WindowTest::copyEstimate()
+{
+    QFETCH(int, line);
+    QFETCH(QStringList, cells);
+
+    QApplication::clipboard()->clear();
+    QApplication::setActiveWindow(window.get());
+    QTest::mouseClick(window->Button1, Qt::LeftButton);
+    // The shortcut works with a field focused, and types nothing into it.
+    window->Edit4->setFocus();
+    QTRY_VERIFY(window->Edit4->hasFocus());
+    QTest::keyClick(window->Edit4, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->Edit4->text(), QString("12,5"));
+
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.endsWith(u'\n'));
+    const QStringList lines = copied.chopped(1).split(u'\n');
+    if (cells.isEmpty()) {
+        QCOMPARE(lines.size(), line);
+        return;
+    }
+    QVERIFY(line < lines.size());
+    QCOMPARE(lines[line].split(u'\t'), cells);
+}
+
+void WindowTest::estimateOnlyWhenCurrent_data()
+{
+    QTest::addColumn<QStringList>("steps"); // field and text, or "calculate"
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QString>("why");
+
+    const QString notAll = "Не все результаты рассчитаны: нажмите «Рассчитать»";
+    const QString changed = "Данные изменились после расчёта: нажмите «Рассчитать»";
+    QTest::newRow("at start") << QStringList() << false << notAll;
+    QTest::newRow("a first run refused")
+        << QStringList{"Edit7", "0", "calculate", ""} << false << notAll;
+    QTest::newRow("calculated") << QStringList{"calculate", ""} << true << QString();
+    QTest::newRow("a price changed since")
+        << QStringList{"calculate", "", "Edit1", "200"} << false << changed;
+    QTest::newRow("the price typed back")
+        << QStringList{"calculate", "", "Edit1", "200", "Edit1", "150"} << true << QString();
+    QTest::newRow("a later run refused")
+        << QStringList{"calculate", "", "Edit7", "0", "calculate", ""} << false << changed;
+    QTest::newRow("a run failed after six figures")
+        << QStringList{"calculate", "", "Edit3", "1E400", "calculate", ""} << false << changed;
+}
+
+void WindowTest::estimateOnlyWhenCurrent()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, offered);
+    QFETCH(QString, why);
+
+    for (int i = 0; i + 1 < steps.size(); i += 2) {
+        if (steps[i] == "calculate")
+            answerErrorBox([this] { window->Button1->click(); });
+        else
+            field(steps[i])->setText(steps[i + 1]);
+    }
+    QAction *copy = window->findChild<QAction *>("copyEstimate");
+    QVERIFY(copy);
+    QCOMPARE(copy->isEnabled(), offered);
+    if (!offered)
+        QCOMPARE(copy->toolTip(), why);
+
+    // Disabled, the shortcut copies nothing.
+    QApplication::clipboard()->setText("before");
+    QApplication::setActiveWindow(window.get());
+    window->Edit4->setFocus();
+    QTest::keyClick(window->Edit4, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text() != "before", offered);
+}
+
+void WindowTest::figuresCanBeSelectedAndCopied()
+{
+    window->Button1->click();
+    QApplication::setActiveWindow(window.get());
+    for (calc::Result result : calc::allResults) {
+        auto *figure = qobject_cast<FigureLabel *>(label(calc::nameOf(result).data()));
+        QVERIFY(figure);
+        QVERIFY(figure->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(!(figure->focusPolicy() & Qt::TabFocus));
+
+        // Dragged over with the mouse, then Ctrl+C.
+        QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(0, figure->height() / 2));
+        QTest::mouseMove(figure, QPoint(figure->width() - 1, figure->height() / 2));
+        QTest::mouseRelease(figure, Qt::LeftButton, {},
+                            QPoint(figure->width() - 1, figure->height() / 2));
+        QCOMPARE(figure->selectedText(), figure->text());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(figure, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), figure->text());
+
+        // Its context menu, in Russian, copies it too, and offers the whole estimate.
+        std::unique_ptr<QMenu> menu(figure->createContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт"}));
+        figure->setSelection(0, 0);
+        QApplication::clipboard()->clear();
+        menu->actions().first()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), figure->text());
+    }
+}
+
+void WindowTest::resultsAreaOffersTheEstimate()
+{
+    window->Button1->click();
+    QAction *copy = window->findChild<QAction *>("copyEstimate");
+    const QList<QWidget *> places = {window->Label42, window->Label38, window->Label44,
+                                     window->Label31};
+    for (QWidget *where : places) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where->rect().center(),
+                                where->mapToGlobal(where->rect().center()));
+        QApplication::sendEvent(where, &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY2(menu, qPrintable(where->objectName()));
+        QCOMPARE(menu->actions(), QList<QAction *>{copy});
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    // Outside it, among the fields, no such menu.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 185),
+                            window->mapToGlobal(QPoint(10, 185)));
+    QApplication::sendEvent(window.get(), &event);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void WindowTest::modelChoice_data()

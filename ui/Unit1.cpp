@@ -10,13 +10,18 @@
 #include "ui/window_icon.h"
 #include "ui/window_layout.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -96,6 +101,11 @@ public:
 
     void showTotalUnit() override { form.Label28->show(); }
 
+    void showShares(const calc::MetreShares &shares, double total) override
+    {
+        form.showShares(shares, total);
+    }
+
     mutable std::optional<calc::Input> lastRead;
 
 private:
@@ -108,14 +118,24 @@ const layout::ResultRow &rowOf(calc::Result result)
     return *std::ranges::find(layout::resultRows, result, &layout::ResultRow::result);
 }
 
-// What a figure is, for assistive technology: its caption without the "=", and its unit
-// ("Масса листа, тонн").
-QString whatItIs(const TForm1 &form, const layout::ResultRow &row)
+// A result's caption without its " =" ("Масса листа").
+QString captionOf(const TForm1 &form, const layout::ResultRow &row)
 {
     QString what = (form.*row.caption.control.member)->text().trimmed();
     if (what.endsWith(u'='))
         what = what.chopped(1).trimmed();
-    return what + QStringLiteral(", ") + (form.*row.unit.control.member)->text();
+    return what;
+}
+
+// What a figure is, for assistive technology: its caption and its unit ("Масса листа, тонн").
+QString whatItIs(const TForm1 &form, const layout::ResultRow &row)
+{
+    return captionOf(form, row) + QStringLiteral(", ") + (form.*row.unit.control.member)->text();
+}
+
+QString qText(const std::string &text)
+{
+    return QString::fromStdString(text);
 }
 
 // The relative luminance of a colour and the contrast of two, as WCAG defines them.
@@ -154,6 +174,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
     showModel(*catalogue::chooseModel(catalogue::startModel));
     describeForAssistiveTechnology();
     setKeyboardOrder();
+    createEstimateAction();
     connectHandlers();
     placeOnScreen();
 
@@ -205,6 +226,8 @@ void TForm1::createControls()
     for (const layout::ResultRow &row : layout::resultRows) {
         makeLabel(*this, this, row.caption);
         makeLabel<FigureLabel>(*this, this, row.figure);
+        // Selected with the mouse and copied; not a stop of the Tab key.
+        (this->*row.figure.control.member)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         setLabelText(this->*row.figure.control.member, QString::fromUtf8(layout::unknownFigure));
         makeLabel(*this, this, row.unit);
     }
@@ -249,12 +272,34 @@ void TForm1::describeForAssistiveTechnology()
     }
 }
 
+std::array<QWidget *, 16> TForm1::keyboardOrder() const
+{
+    return {V,     Edit13, Edit6, Edit8, Edit10, Edit11, Edit9,   Edit4,
+            Edit5, D,      Edit1, Edit3, Edit7,  Edit12, Button1, Button2};
+}
+
 void TForm1::setKeyboardOrder()
 {
-    QWidget *const order[] = {V,     Edit13, Edit6, Edit8, Edit10, Edit11, Edit9,   Edit4,
-                              Edit5, D,      Edit1, Edit3, Edit7,  Edit12, Button1, Button2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    const std::array<QWidget *, 16> order = keyboardOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::createEstimateAction()
+{
+    copyEstimate = new QAction(QStringLiteral("Копировать расчёт"), this);
+    copyEstimate->setObjectName(QStringLiteral("copyEstimate"));
+    // Ctrl+Shift+C types no character and is no shortcut of a field, so it reaches the window
+    // wherever the focus is, a field's included, and the keystroke rule is not touched.
+    copyEstimate->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyEstimate->setShortcutContext(Qt::WindowShortcut);
+    copyEstimate->setShortcutVisibleInContextMenu(true);
+    connect(copyEstimate, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(estimateText()); });
+    addAction(copyEstimate);
+    for (const layout::ResultRow &row : layout::resultRows)
+        (this->*row.figure.control.member)->addAction(copyEstimate);
+    showStaleness();
 }
 
 void TForm1::connectHandlers()
@@ -299,7 +344,6 @@ void TForm1::showFigure(calc::Result result, const QString &text)
     QLabel *figure = this->*row.figure.control.member;
     QLabel *unit = this->*row.unit.control.member;
     setLabelText(figure, text);
-    figure->setToolTip(text);
 
     // The next control on the unit's row, or the window's edge, bounds how far it may move.
     const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());
@@ -360,11 +404,109 @@ void TForm1::showStaleness()
         if (stale)
             colours.setColor(QPalette::WindowText, staleColour(palette().color(QPalette::Window)));
         figure->setPalette(colours);
+
         QString description = whatItIs(*this, row);
-        if (stale)
+        QString tip =
+            figure->text() == QLatin1String(layout::unknownFigure) ? QString() : figure->text();
+        if (stale) {
             description += QStringLiteral(", не пересчитано");
+            tip += QStringLiteral("\nНе пересчитано");
+        }
+        // The total comes with the shares it was made of.
+        if (row.result == calc::Result::Label32 && shares) {
+            QStringList lines;
+            for (const calc::ShareFigure &share : *shares)
+                lines << qText(calc::shareLine(share));
+            description += QStringLiteral(": ") + lines.join(QStringLiteral(", "));
+            tip += u'\n' + lines.join(u'\n') +
+                   QStringLiteral("\nДоли округлены по отдельности, их сумма может отличаться "
+                                  "от итога на копейку.");
+        }
         figure->setAccessibleDescription(description);
+        figure->setToolTip(tip);
     }
+
+    if (copyEstimate) {
+        const std::optional<QString> why = whyNoEstimate();
+        copyEstimate->setEnabled(!why);
+        copyEstimate->setToolTip(why.value_or(
+            QStringLiteral("Таблица расчёта в буфер обмена, для электронной таблицы")));
+    }
+}
+
+void TForm1::showShares(const calc::MetreShares &metre, double total)
+{
+    shares = calc::describeShares(metre, total);
+}
+
+std::optional<QString> TForm1::whyNoEstimate() const
+{
+    for (calc::Result result : calc::allResults) {
+        if ((this->*layout::figureOf(result))->text() == QLatin1String(layout::unknownFigure))
+            return QStringLiteral("Не все результаты рассчитаны: нажмите «Рассчитать»");
+    }
+    for (calc::Result result : calc::allResults) {
+        if (isStale(result))
+            return QStringLiteral("Данные изменились после расчёта: нажмите «Рассчитать»");
+    }
+    return std::nullopt;
+}
+
+QString TForm1::estimateText() const
+{
+    QStringList lines;
+    const auto row = [&lines](std::initializer_list<QString> cells) {
+        lines << QStringList(cells).join(u'\t');
+    };
+    row({QStringLiteral("Аппарат"), V->currentText()});
+
+    // The inputs in the order the Tab key visits them.
+    for (QWidget *control : keyboardOrder()) {
+        for (const layout::FieldRow &field : layout::fieldRows) {
+            if (this->*field.field.member != control)
+                continue;
+            QString caption = (this->*field.caption.control.member)->text();
+            if (field.secondLine)
+                caption += u' ' + (this->*field.secondLine.control.member)->text();
+            row({caption, inputText(field.input), (this->*field.unit.control.member)->text()});
+        }
+        if (control == D)
+            row({QStringLiteral("Толщина разр. металла"), D->currentText(), QStringLiteral("мм")});
+    }
+
+    // The results in the order a calculation writes them.
+    for (calc::Result result : calc::allResults) {
+        const layout::ResultRow &r = rowOf(result);
+        row({captionOf(*this, r), (this->*r.figure.control.member)->text(),
+             (this->*r.unit.control.member)->text()});
+    }
+
+    if (shares) {
+        for (const calc::ShareFigure &share : *shares)
+            row({QStringLiteral("Доля: ") + qText(share.name), qText(share.figure),
+                 QStringLiteral("руб"),
+                 share.percent.empty() ? QString() : qText(share.percent) + QStringLiteral(" %")});
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The results area: the heading, the captions, figures and units of the results.
+    QRect results;
+    for (const layout::ResultRow &row : layout::resultRows)
+        for (const layout::Label *label : {&row.caption, &row.figure, &row.unit})
+            results |= (this->*label->control.member)->geometry();
+    results |= Label44->geometry();
+    if (!results.contains(event->pos())) {
+        QWidget::contextMenuEvent(event);
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    menu->addAction(copyEstimate);
+    menu->popup(event->globalPos());
 }
 
 void TForm1::goToRefusedField()

@@ -10,6 +10,7 @@
 // A choice in a list runs VChange or DChange the same way, through runHandler.
 
 #include "calc/cost.h"
+#include "calc/shares.h"
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@ namespace catalogue {
 struct ModelChoice;
 }
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -61,6 +63,14 @@ public:
     // The input texts a calculation read when it wrote `result`.
     using InputTexts = std::array<QString, calc::allInputs.size()>;
     void recordInputsOf(calc::Result result, const InputTexts &read);
+
+    // The five shares the total was made of, shown with it in its tooltip and description.
+    void showShares(const calc::MetreShares &shares, double total);
+
+    // The whole estimate as a table for a spreadsheet: a line per row, cells separated by
+    // tabs. «Копировать расчёт» puts it on the clipboard, when every figure is current.
+    QString estimateText() const;
+    QAction *copyEstimate = nullptr;
 
     // Apparatus group.
     QFrame *Panel1;
@@ -148,12 +158,17 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
     void describeForAssistiveTechnology();
     void setKeyboardOrder();
+    std::array<QWidget *, 16> keyboardOrder() const;
+    void createEstimateAction();
+    // Why the estimate cannot be copied now, if it cannot.
+    std::optional<QString> whyNoEstimate() const;
     void connectHandlers();
     void placeOnScreen();
     // Fills the thickness list and writes the model's texts: at start and on a model choice.
@@ -168,4 +183,6 @@ private:
     std::array<std::optional<InputTexts>, calc::allResults.size()> computedFrom;
     // The input a calculation was reading when it refused a text.
     std::optional<calc::Input> refusedInput;
+    // The shares of the total shown, if they could be shown.
+    std::optional<std::array<calc::ShareFigure, 5>> shares;
 };
