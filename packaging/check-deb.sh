@@ -75,6 +75,12 @@ for loc in C.UTF-8 C; do
     [ -z "$remarks" ] || fail "man --warnings -l under $loc: $remarks"
 done
 
+# The same sources make the same package: no time stamp in the gzip headers. (lintian
+# only minds one later than the changelog's date.)
+for gz in usr/share/doc/zolk-cost/changelog.gz usr/share/man/man1/zolk-cost.1.gz; do
+    [ "$(od -An -tu4 -j4 -N4 "$root/$gz" | tr -d ' ')" = 0 ] || fail "$gz carries a time stamp"
+done
+
 # The changelog's newest entry is the package's version.
 gzip -dc "$root/usr/share/doc/zolk-cost/changelog.gz" >"$scratch/changelog"
 version=$(sed -n 's/^ Version: //p' <<<"$info")
