@@ -20,10 +20,10 @@ esac
 packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-liberation)
 if [ "$mode" = test ]; then
     # The window is also tested with DejaVu alone; the package checks validate the menu
-    # entry and the metainfo and pack a .deb; the fuzzers need clang's libFuzzer runtime,
-    # only a recommendation of clang.
+    # entry, the metainfo and the manual page, pack a .deb and put it through lintian; the
+    # fuzzers need clang's libFuzzer runtime, only a recommendation of clang.
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
-        clang-14 libclang-rt-14-dev)
+        man-db lintian clang-14 libclang-rt-14-dev)
 fi
 
 install_missing "${packages[@]}"
