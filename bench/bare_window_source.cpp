@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Writes the source of the bare window the start-up is measured against: the real window's
 // controls, texts, faces and places read from a constructed TForm1, recreated with plain Qt
-// calls and nothing else (no catalogue, filter, handlers, icon or tab order).
+// calls and nothing else (no catalogue, filter, handlers, icon, tab order or translation).
 //
 //   bare_window_source OUTPUT.cpp        (run on the offscreen platform)
 
@@ -150,7 +150,10 @@ int main(int argc, char *argv[])
          << "    static int argc = 1;\n"
          << "    static char *args[] = {argv[0], nullptr};\n"
          << "    QApplication app(argc, args);\n"
-         << "    setUpApplication();\n\n";
+         // The same title and font, but none of what the program adds: no Qt translation.
+         << "    QApplication::setApplicationName(" << literal(QApplication::applicationName())
+         << ");\n"
+         << "    QApplication::setFont(windowFont());\n\n";
     Writer(code).window(form);
     code << "\n    w0.show();\n    return app.exec();\n}\n";
 
