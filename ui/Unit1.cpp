@@ -113,11 +113,6 @@ private:
     mutable TForm1::InputTexts read;
 };
 
-const layout::ResultRow &rowOf(calc::Result result)
-{
-    return *std::ranges::find(layout::resultRows, result, &layout::ResultRow::result);
-}
-
 // A result's caption without its " =" ("Масса листа").
 QString captionOf(const TForm1 &form, const layout::ResultRow &row)
 {
@@ -133,10 +128,6 @@ QString whatItIs(const TForm1 &form, const layout::ResultRow &row)
     return captionOf(form, row) + QStringLiteral(", ") + (form.*row.unit.control.member)->text();
 }
 
-QString qText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // The relative luminance of a colour and the contrast of two, as WCAG defines them.
 double luminance(const QColor &colour)
@@ -340,7 +331,7 @@ void TForm1::setLabelText(QLabel *label, const QString &text)
 
 void TForm1::showFigure(calc::Result result, const QString &text)
 {
-    const layout::ResultRow &row = rowOf(result);
+    const layout::ResultRow &row = layout::rowOf(result);
     QLabel *figure = this->*row.figure.control.member;
     QLabel *unit = this->*row.unit.control.member;
     setLabelText(figure, text);
@@ -476,7 +467,7 @@ QString TForm1::estimateText() const
 
     // The results in the order a calculation writes them.
     for (calc::Result result : calc::allResults) {
-        const layout::ResultRow &r = rowOf(result);
+        const layout::ResultRow &r = layout::rowOf(result);
         row({captionOf(*this, r), (this->*r.figure.control.member)->text(),
              (this->*r.unit.control.member)->text()});
     }

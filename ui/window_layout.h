@@ -255,13 +255,19 @@ constexpr QLineEdit *TForm1::*fieldOf(calc::Input input)
     return nullptr;
 }
 
-// The label a result is written to.
-constexpr QLabel *TForm1::*figureOf(calc::Result result)
+// The row of a result.
+constexpr const ResultRow &rowOf(calc::Result result)
 {
     for (const ResultRow &row : resultRows)
         if (row.result == result)
-            return row.figure.control.member;
-    return nullptr;
+            return row;
+    return resultRows[0]; // not reached: every result has its row (checked below)
+}
+
+// The label a result is written to.
+constexpr QLabel *TForm1::*figureOf(calc::Result result)
+{
+    return rowOf(result).figure.control.member;
 }
 
 namespace check {
