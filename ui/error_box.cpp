@@ -77,6 +77,8 @@ bool fitsInLabel(const QString &text, const QFont &font, const QRect &screen, in
 
 // Shows the message in a read-only scrolled text in place of the box's label, the box no taller
 // than `height` pixels. The label keeps the text, so the box still reads it out as its own.
+// Nothing may be set on the box afterwards that lays it out anew (an icon, an informative or
+// detailed text, a check box): that would put the label back.
 void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int height)
 {
     auto *text = new QPlainTextEdit(&box);
