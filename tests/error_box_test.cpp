@@ -67,6 +67,7 @@ struct Placed
     QRect ok;
     bool okVisible = false;
     bool okFocused = false; // so Enter dismisses the box, whatever text it shows
+    bool iconShown = false;
     QStringList texts;
     QList<QRect> textRects;
     QStringList textClasses;
@@ -87,6 +88,8 @@ Placed place(QMessageBox *box)
         placed.ok = globalRect(ok);
         placed.okFocused = box->focusWidget() == ok;
     }
+    for (QLabel *label : box->findChildren<QLabel *>())
+        placed.iconShown |= label->isVisible() && !label->pixmap().isNull();
     for (const auto &[widget, text] : textsShown(box)) {
         placed.texts << text;
         placed.textRects << globalRect(widget);
@@ -139,7 +142,8 @@ private slots:
 void ErrorBoxTest::boxFitsTheScreen_data()
 {
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("asBefore"); // shown as a short message always was, in the box's label
+    // A short message is shown in the box's label, as it always was; a longer one either way.
+    QTest::addColumn<bool>("asBefore");
 
     QTest::newRow("one line") << notANumber("12a") << true;
     QTest::newRow("one line of mixed scripts") << notANumber(mixedLine) << true;
@@ -185,6 +189,7 @@ void ErrorBoxTest::boxFitsTheScreen()
 
     QCOMPARE(box.title, QString("QUNTAR"));
     QCOMPARE(box.icon, QMessageBox::Critical);
+    QVERIFY(placed.iconShown);
     QCOMPARE(box.buttons, 1);
 }
 
