@@ -109,7 +109,7 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     text->setFixedSize(wrapWidth + margins + scrollBar,
                        std::min(qCeil(lines.height) + margins, maxHeight));
 
-    box.layout()->replaceWidget(label, text);
+    delete box.layout()->replaceWidget(label, text); // the label's place in the layout
     label->hide();
 }
 
