@@ -27,6 +27,19 @@ constexpr int belowText = 90;
 // A scrolled message never makes the box taller than this share of the screen.
 constexpr int scrolledShare = 3; // quarters
 
+// The widths the box keeps to, by its own rule for the screen it is on: it wraps a long text
+// from `narrow` on, and grows no wider than `wide`.
+struct BoxWidths
+{
+    int narrow;
+    int wide;
+};
+BoxWidths boxWidths(const QRect &screen)
+{
+    return {std::min(screen.width() / 2, 500),
+            screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000)};
+}
+
 // The height `text` takes laid out in `width` pixels, wrapped as `wrap` wraps it; the laying out
 // stops once it passes `limit`. `widest` is the widest line laid out: a word longer than
 // `width` is not broken by word wrapping and makes its line wider.
@@ -65,14 +78,11 @@ Measured measure(const QString &text, const QFont &font, qreal width, QTextOptio
 // whole in the label.
 bool fitsInLabel(const QString &text, const QFont &font, const QRect &screen, int height)
 {
-    // The widths the box keeps to, by its own rule for the screen it is on.
-    const int softLimit = std::min(screen.width() / 2, 500);
-    const int hardLimit =
-        screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
+    const BoxWidths box = boxWidths(screen);
     const qreal limit = height - belowText;
     const Measured label =
-        measure(text, font, softLimit - besideText, QTextOption::WordWrap, limit);
-    return label.height <= limit && label.widest <= hardLimit - besideText;
+        measure(text, font, box.narrow - besideText, QTextOption::WordWrap, limit);
+    return label.height <= limit && label.widest <= box.wide - besideText;
 }
 
 // Shows the message in a read-only scrolled text in place of the box's label, the box no taller
@@ -95,12 +105,10 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
 
     // As wide as its widest line, up to the box's widest; as tall as the whole text, or the
     // screen's share with the rest scrolled.
-    const int hardLimit =
-        screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
     const int margins = 2 * qCeil(text->document()->documentMargin());
     const int scrollBar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
     const int maxHeight = height - belowText;
-    const int widest = std::max(1, hardLimit - besideText - margins - scrollBar);
+    const int widest = std::max(1, boxWidths(screen).wide - besideText - margins - scrollBar);
     const qreal unwrapped =
         measure(label->text(), text->font(), widest, QTextOption::NoWrap, qInf()).widest;
     const int wrapWidth = std::clamp(qCeil(unwrapped), 1, widest);
@@ -128,6 +136,7 @@ void showErrorBox(QWidget *parent, const QString &message)
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("ErrorBox"));
     // The message may quote a pasted field text: never let it be read as markup.
+    // The text is set once the format is plain, so that not even a long one is parsed first.
     box.setTextFormat(Qt::PlainText);
     box.setText(errorBoxText(message));
 
@@ -138,6 +147,8 @@ void showErrorBox(QWidget *parent, const QString &message)
     const QWidget *window = parent ? parent->window() : nullptr;
     const int frame =
         window && window->isVisible() ? window->frameGeometry().height() - window->height() : 0;
+    // Qt's name for the box's label (style sheets know it by it too); should a later Qt name it
+    // otherwise, the box is shown as Qt makes it, and the tests of its fit fail.
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     if (label && !fitsInLabel(box.text(), label->font(), available, available.height() - frame))
         showScrolled(box, label, available, available.height() * scrolledShare / 4 - frame);
