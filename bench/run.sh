@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Measures the program's start-up against a bare Qt window with the same controls, under Xvfb
 # and from outside the program: time to the window's map and to its first painted frame, and
-# peak resident memory; then one press of "Рассчитать". Fails when the program is over budget:
-# first frame above 1.10 x the bare window's, peak memory above 1.05 x.
+# peak resident memory; then one press of "Рассчитать", and one that shows the error box for
+# the longest text a field holds. Fails when the program is over budget: first frame above
+# 1.10 x the bare window's, peak memory above 1.05 x, the error box later than 200 ms.
 #
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
@@ -110,5 +111,20 @@ echo
 echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"
 env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
     build-bench/bench/calculation_bench -median 9 pressCalculate | grep -A1 '^RESULT'
+
+# The error box on a 1280 x 1024 screen, as the tests see it; budget 200 ms for each text.
+box_budget_ms=200
+echo
+echo "A press that fails on the longest text a field holds, until its error box is painted"
+echo "(Qt Test, offscreen 1280 x 1024, median of 9, budget $box_budget_ms ms):"
+env QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/screen-1280x1024.json" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/calculation_bench -median 9 \
+    pressCalculateWithLongestText | grep -A1 '^RESULT' >"$scratch/box"
+cat "$scratch/box"
+if ! awk -v l="$box_budget_ms" '/msecs per iteration/ { n++; if ($1 > l) over = 1 }
+        END { exit !(n == 2 && !over) }' "$scratch/box"; then
+    echo "error box: budget $box_budget_ms ms MISSED"
+    failed=1
+fi
 
 exit "$failed"
