@@ -58,6 +58,29 @@ class WindowTest : public QObject
         return texts;
     }
 
+    // The figures the last calculation that apply() made left on screen.
+    QStringList shownByLastRun;
+
+    // Carries out a case's steps, each a pair: "calculate" and nothing, "model" and its
+    // index, "D" and a thickness set from code (so the speed and cut length stay), or a
+    // field's name and its new text.
+    void apply(const QStringList &steps)
+    {
+        for (int i = 0; i + 1 < steps.size(); i += 2) {
+            const QString &what = steps[i];
+            if (what == "calculate") {
+                answerErrorBox([this] { window->Button1->click(); });
+                shownByLastRun = results();
+            } else if (what == "model") {
+                QVERIFY(chooseItem(window->V, steps[i + 1].toInt()));
+            } else if (what == "D") {
+                window->D->setCurrentIndex(window->D->findText(steps[i + 1]));
+            } else {
+                field(what)->setText(steps[i + 1]);
+            }
+        }
+    }
+
 private slots:
     void initTestCase() { setUpApplication(); }
     void init() { window = driver::openWindow(); }
@@ -250,7 +273,7 @@ void WindowTest::figuresKeepClearOfTheirUnits()
 
 void WindowTest::staleFigures_data()
 {
-    QTest::addColumn<QStringList>("change"); // field and text, or "model" and its index
+    QTest::addColumn<QStringList>("change"); // steps, as apply() takes them
     QTest::addColumn<QStringList>("stale");
 
     const QStringList cost = {"Label32", "Label46", "Label48"};
@@ -282,26 +305,9 @@ void WindowTest::staleFigures()
     QFETCH(QStringList, stale);
 
     QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);
-    QMap<QString, QString> shownBefore;
-    for (calc::Result result : calc::allResults)
-        shownBefore[calc::nameOf(result).data()] = label(calc::nameOf(result).data())->text();
+    shownByLastRun = results();
 
-    for (int i = 0; i + 1 < change.size(); i += 2) {
-        const QString &what = change[i];
-        if (what == "calculate") {
-            answerErrorBox([this] { window->Button1->click(); });
-            for (calc::Result result : calc::allResults)
-                shownBefore[calc::nameOf(result).data()] =
-                    label(calc::nameOf(result).data())->text();
-        } else if (what == "model") {
-            QVERIFY(chooseItem(window->V, change[i + 1].toInt()));
-        } else if (what == "D") {
-            // Set from code: the speed and the cut length stay.
-            window->D->setCurrentIndex(window->D->findText(change[i + 1]));
-        } else {
-            field(what)->setText(change[i + 1]);
-        }
-    }
+    apply(change);
 
     const QColor normalColour = window->palette().color(QPalette::WindowText);
     for (calc::Result result : calc::allResults) {
@@ -310,7 +316,7 @@ void WindowTest::staleFigures()
         const bool expected = stale.contains(name);
         QCOMPARE(window->isStale(result), expected);
         // The text stays as it was written; only its colour and description tell.
-        QCOMPARE(figure->text(), shownBefore[name]);
+        QCOMPARE(figure->text(), shownByLastRun[int(result)]);
         QCOMPARE(figure->palette().color(QPalette::WindowText) != normalColour, expected);
         QCOMPARE(figure->accessibleDescription().contains(", не пересчитано"), expected);
         QCOMPARE(figure->font().bold(), result == calc::Result::Label32);
@@ -543,7 +549,7 @@ void WindowTest::copyEstimate()
 
 void WindowTest::estimateOnlyWhenCurrent_data()
 {
-    QTest::addColumn<QStringList>("steps"); // field and text, or "calculate"
+    QTest::addColumn<QStringList>("steps"); // as apply() takes them
     QTest::addColumn<bool>("offered");
     QTest::addColumn<QString>("why");
 
@@ -569,12 +575,7 @@ void WindowTest::estimateOnlyWhenCurrent()
     QFETCH(bool, offered);
     QFETCH(QString, why);
 
-    for (int i = 0; i + 1 < steps.size(); i += 2) {
-        if (steps[i] == "calculate")
-            answerErrorBox([this] { window->Button1->click(); });
-        else
-            field(steps[i])->setText(steps[i + 1]);
-    }
+    apply(steps);
     QAction *copy = window->findChild<QAction *>("copyEstimate");
     QVERIFY(copy);
     QCOMPARE(copy->isEnabled(), offered);
