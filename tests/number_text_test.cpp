@@ -102,9 +102,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadInvalid,
                                          "1,5E15 руб",
                                          // exponent digits stop at 500: the rest is left over
                                          "1E5000", "1E-5000", "1E99999",
+                                         // even where the fraction digits would bring 10^5000
+                                         // back into range
+                                         "," + std::string(99, '0') + "1E5000",
                                          // too large for the extended range
                                          "1E4999", "1E4933", std::string(5000, '9'),
-                                         std::string(4940, '1') + ",5"));
+                                         // 10^4999 itself overflows, so this is no 0
+                                         "1E-4999", std::string(4940, '1') + ",5"));
 
 TEST(Read, FailureMessageOfTheEmptyText)
 {
@@ -144,21 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
                     // the factor is slightly above one hundredth, so halves go down
                     Shown{0.125, "0,12"}, Shown{0.375, "0,37"}, Shown{2.675, "2,67"},
                     Shown{0.015, "0,01"}, Shown{-2.675, "-2,67"},
-                    // and the quotient's ties go to even
-                    Shown{5.52, "5,52"}, Shown{4.68, "4,68"}, Shown{0.96, "0,96"},
-                    Shown{7.7157, "7,72"}, Shown{0.0051, "0,01"}, Shown{12.5, "12,5"},
+                    // and the quotient's ties go to even: these two give exactly 0,5 and 2726,5
+                    Shown{0.005, "0"}, Shown{27.265, "27,26"}, Shown{5.52, "5,52"},
+                    Shown{4.68, "4,68"}, Shown{0.96, "0,96"}, Shown{7.7157, "7,72"},
+                    Shown{0.0051, "0,01"}, Shown{12.5, "12,5"},
                     Shown{999999999999999.0, "999999999999999"},
-                    Shown{123456789012345.67, "123456789012346"}, Shown{1e15, "1E15"},
+                    Shown{123456789012345.67, "123456789012346"},
+                    // the integer times the factor is kept in extended before it is stored
+                    Shown{750665041186797.38, "750665041186797"},
+                    Shown{51529847712998448.0, "5,15298477129984E16"}, Shown{1e15, "1E15"},
                     Shown{1.5e15, "1,5E15"}, Shown{-1.5e15, "-1,5E15"}, Shown{9.2e16, "9,2E16"}));
 
 TEST(Round, QuotientOutsideTheSigned64BitRangeIsInvalid)
 {
     constexpr double infinity = std::numeric_limits<double>::infinity();
-    for (double value : {1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308, infinity, -infinity,
-                         std::numeric_limits<double>::quiet_NaN()})
+    // 92233720368547760 over the factor is 2^63, one past the largest 64-bit integer.
+    for (double value : {92233720368547760.0, 1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308,
+                         infinity, -infinity, std::numeric_limits<double>::quiet_NaN()})
         EXPECT_THROW(calc::RoundTo(value, -2), calc::InvalidOperation) << value;
     EXPECT_NO_THROW(calc::RoundTo(9.2e16, -2));
     EXPECT_NO_THROW(calc::RoundTo(-9.2e16, -2));
+    EXPECT_NO_THROW(calc::RoundTo(-92233720368547760.0, -2)); // -2^63 fits
 }
 
 class Show : public testing::TestWithParam<Shown>
