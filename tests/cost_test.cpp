@@ -183,6 +183,16 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         Failing{
             "ApparatusShareBeyondDouble", {{Input::Edit6, "1E400"}}, "Floating point overflow", 0},
+        // T itself is kept as a double: too large for one, it overflows rather than failing
+        // in the rounding
+        Failing{"TotalBeyondDouble",
+                {{Input::Edit10, "1E400"}, {Input::Edit11, "1E4932"}},
+                "Floating point overflow",
+                0},
+        Failing{"CutLengthTimesThreeBeyondExtended",
+                {{Input::Edit5, "1E4932"}},
+                "Floating point overflow",
+                0},
         Failing{"ProductBeyondExtended",
                 {{Input::Edit4, "1E3000"}, {Input::Edit7, "1E3000"}},
                 "Floating point overflow",
