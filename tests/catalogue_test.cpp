@@ -86,11 +86,51 @@ TEST(ModelChoice, NoSelectionChangesNothing)
         EXPECT_FALSE(catalogue::chooseModel(index)) << index;
 }
 
+// The cutting-mode table as the reference gives it: per thickness, the speed and the cut
+// length of each model column; an empty cell where the model's list has no such thickness.
+struct Mode
+{
+    const char *speed = nullptr;
+    const char *length = nullptr;
+};
+
+struct ModeTableRow
+{
+    int thickness;   // mm
+    Mode columns[4]; // "ЗОЛК-10", "ЗОЛК-20" and "ЗОЛК-30", "ЗОЛК-40", "ЗОЛК-50"
+};
+
+// clang-format off
+const ModeTableRow modeTable[] = {
+//   mm   ЗОЛК-10         ЗОЛК-20, -30      ЗОЛК-40            ЗОЛК-50
+    {5,   {{"32", "144"}, {"37", "88,8"},   {"65", "97,5"},    {}}},
+    {10,  {{"23", "90"},  {"27", "64"},     {"50", "75"},      {"67", "100"}}},
+    {15,  {{"15", "54"},  {"18", "43,2"},   {"35", "52,5"},    {"48,5", "72,5"}}},
+    {20,  {{"8,5", "30"}, {"12,5", "30"},   {"27", "40,5"},    {"32,2", "48,3"}}},
+    {25,  {{"5", "18"},   {"8,5", "20,4"},  {"19", "28,5"},    {"22", "33"}}},
+    {30,  {{"3,3", "12"}, {"6", "14"},      {"14", "21"},      {"15,3", "22,95"}}},
+    {35,  {{"2", "7"},    {"4", "9,6"},     {"9,5", "14,25"},  {"11", "16,5"}}},
+    {40,  {{"1", "3"},    {"2,5", "6"},     {"7,7", "11,55"},  {"8,5", "12,75"}}},
+    {45,  {{},            {"1,5", "3,6"},   {"6,1", "9,15"},   {"7", "10"}}},
+    {50,  {{},            {"1", "1,2"},     {"5", "7,5"},      {"5,5", "8,25"}}},
+    {55,  {{},            {},               {"4,15", "6,23"},  {"4,5", "7"}}},
+    {60,  {{},            {},               {"3,3", "4,95"},   {"4", "6"}}},
+    {65,  {{},            {},               {"2,8", "4,2"},    {"3,48", "5,2"}}},
+    {70,  {{},            {},               {"2,1", "3,15"},   {"3", "4,5"}}},
+    {75,  {{},            {},               {"1,4", "2,1"},    {"2,62", "3,85"}}},
+    {80,  {{},            {},               {"0,7", "1,05"},   {"2,2", "3,3"}}},
+    {85,  {{},            {},               {},                {"1,85", "2,75"}}},
+    {90,  {{},            {},               {},                {"1,5", "2,25"}}},
+    {95,  {{},            {},               {},                {"1", "1,5"}}},
+    {100, {{},            {},               {},                {"0,5", "0,75"}}},
+};
+// clang-format on
+
 struct ModeRow
 {
     int model;
     int thicknessIndex;
-    const char *thickness;
+    std::string thickness;
     const char *speed;
     const char *length;
 };
@@ -98,6 +138,24 @@ struct ModeRow
 void PrintTo(const ModeRow &r, std::ostream *os)
 {
     *os << catalogue::models[r.model].name << " " << r.thickness << " mm";
+}
+
+// Every filled cell of the table, for each model of its column, numbered by its place in
+// the model's thickness list.
+std::vector<ModeRow> everyMode()
+{
+    constexpr int columnOf[] = {0, 1, 1, 2, 3};
+    std::vector<ModeRow> rows;
+    for (int model = 0; model < 5; ++model) {
+        int index = 0;
+        for (const ModeTableRow &row : modeTable) {
+            const Mode &mode = row.columns[columnOf[model]];
+            if (mode.speed)
+                rows.push_back(
+                    {model, index++, std::to_string(row.thickness), mode.speed, mode.length});
+        }
+    }
+    return rows;
 }
 
 class ThicknessChoiceWrites : public testing::TestWithParam<ModeRow>
@@ -116,13 +174,7 @@ TEST_P(ThicknessChoiceWrites, SpeedAndCutLength)
     EXPECT_EQ(mode->length, r.length);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ThicknessChoiceWrites,
-    testing::Values(ModeRow{0, 0, "5", "32", "144"}, ModeRow{0, 7, "40", "1", "3"},
-                    ModeRow{1, 4, "25", "8,5", "20,4"}, ModeRow{2, 9, "50", "1", "1,2"},
-                    ModeRow{3, 4, "25", "19", "28,5"}, ModeRow{3, 10, "55", "4,15", "6,23"},
-                    ModeRow{3, 15, "80", "0,7", "1,05"}, ModeRow{4, 0, "10", "67", "100"},
-                    ModeRow{4, 4, "30", "15,3", "22,95"}, ModeRow{4, 18, "100", "0,5", "0,75"}));
+INSTANTIATE_TEST_SUITE_P(EveryRow, ThicknessChoiceWrites, testing::ValuesIn(everyMode()));
 
 TEST(ThicknessChoice, SecondAndThirdModelsShareTheirModes)
 {
