@@ -6,6 +6,7 @@
 
 #include "calc/number_text.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -50,44 +51,98 @@ inline std::optional<calc::Extended> readChecked(std::string_view text)
     }
 }
 
-// The form of a shown result: -?\d+(,\d+)?(E-?\d+)?
-inline bool isResultForm(std::string_view s)
+// The shape of a shown value: an optional "-", then below 10^15 and from 10^-4 the fixed form
+// (the integer digits without leading zeros, "0" below one, and a comma only before fraction
+// digits that do not end in zero), or else the E form (one non-zero digit, the fraction as
+// before, "E", an optional "-" and the exponent without leading zeros); at most 15 significant
+// digits in either.
+inline bool isShownForm(std::string_view s)
 {
     std::size_t i = 0;
     const auto digits = [&] {
         const std::size_t from = i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9')
             ++i;
-        return i > from;
+        return s.substr(from, i - from);
     };
-    if (i < s.size() && s[i] == '-')
+    const bool negative = i < s.size() && s[i] == '-';
+    if (negative)
         ++i;
-    if (!digits())
-        return false;
+    const std::string_view whole = digits();
+    std::string_view fraction;
     if (i < s.size() && s[i] == ',') {
         ++i;
-        if (!digits())
+        fraction = digits();
+        if (fraction.empty() || fraction.back() == '0')
             return false;
     }
+    if (whole.empty())
+        return false;
     if (i < s.size() && s[i] == 'E') {
         ++i;
-        if (i < s.size() && s[i] == '-')
+        const bool negativeExponent = i < s.size() && s[i] == '-';
+        if (negativeExponent)
             ++i;
-        if (!digits())
+        const std::string_view exponent = digits();
+        if (i != s.size() || exponent.empty() || exponent[0] == '0' || exponent.size() > 3)
             return false;
+        const int e = std::stoi(std::string(exponent));
+        return whole.size() == 1 && whole[0] != '0' && 1 + fraction.size() <= 15 &&
+               (negativeExponent ? e >= 5 : e >= 15);
     }
-    return i == s.size();
+    if (i != s.size() || whole.size() > 15)
+        return false;
+    if (whole != "0")
+        return whole[0] != '0' && whole.size() + fraction.size() <= 15;
+    if (fraction.empty())
+        return !negative; // zero is "0"
+    const std::size_t zeros = fraction.find_first_not_of('0');
+    return zeros <= 3 && fraction.size() - zeros <= 15;
 }
 
-// A shown result has the result form and reads back.
+// The power of ten of the first significant digit of a text of the shown form.
+inline int leadingPower(std::string_view s)
+{
+    const std::size_t e = s.find('E');
+    if (e != s.npos)
+        return std::stoi(std::string(s.substr(e + 1)));
+    const std::size_t from = s[0] == '-' ? 1 : 0;
+    const std::size_t comma = s.find(',');
+    const std::size_t wholeDigits = (comma == s.npos ? s.size() : comma) - from;
+    if (s.substr(from, wholeDigits) != "0")
+        return static_cast<int>(wholeDigits) - 1;
+    return -static_cast<int>(s.find_first_not_of('0', comma + 1) - comma);
+}
+
+// A shown result has the shown form and reads back.
 inline void requireShownResult(const std::string &shown)
 {
-    require(isResultForm(shown), "a shown result has the number form", shown);
+    require(isShownForm(shown), "a shown result has the shown form", shown);
     try {
         calc::StrToFloat(shown);
     } catch (...) {
         broken("a shown result reads back", shown);
     }
+}
+
+// The text shown for a value has the shown form and reads back to the value rounded to 15
+// significant digits: within half a unit of the 15th digit, at any size.
+inline void requireShows(double value, const std::string &shown, std::string_view input)
+{
+    require(isShownForm(shown), "a shown value has the shown form", input);
+    if (value == 0) {
+        require(shown == "0", "zero is shown as 0", input);
+        return;
+    }
+    require(shown != "0", "only zero is shown as 0", input);
+    const calc::Extended back = calc::StrToFloat(shown);
+    // The unit comes from the shown text: where the rounding carried into one more digit
+    // (9,99…95 to 10) it is ten times the value's, which only widens the bound. The slack
+    // is what reading the shown text back may be off by.
+    const calc::Extended unit = std::pow(10.0L, leadingPower(shown) - 14);
+    require(std::signbit(back) == std::signbit(value) &&
+                std::fabs(back - value) <= unit / 2 + std::fabs(value) * 0x1p-62L,
+            "a shown value reads back within half a unit of its 15th digit", input);
 }
 
 } // namespace fuzz

@@ -79,6 +79,20 @@ void compareWithCLibrary(std::string_view text, const std::optional<Extended> &r
                   "a plain number is read correctly rounded", text);
 }
 
+// The hundredth a value must round to: of the two multiples of the factor (the double
+// nearest 0,01) around it, each kept in extended and then stored, the nearer one, and the
+// even one where the quotient is exactly a half in extended precision.
+double expectedHundredth(double x)
+{
+    const Extended factor = 0.01;
+    const Extended quotient = static_cast<Extended>(x) / factor;
+    const Extended below = std::floor(quotient);
+    const Extended above = below + 1;
+    const Extended part = quotient - below;
+    const bool up = part > 0.5L || (part == 0.5L && std::fmod(below, 2) != 0);
+    return static_cast<double>((up ? above : below) * factor);
+}
+
 // A rounded result shown and read back rounds to itself wherever 15 significant digits hold
 // its hundredths.
 void roundTrip(double x, std::string_view text)
@@ -98,8 +112,10 @@ void roundTrip(double x, std::string_view text)
     fuzz::require(std::isfinite(r), "a rounded value is finite", text);
     fuzz::require(std::fabs(r - x) <= 0.0050001 + std::fabs(x) * 0x1p-50,
                   "rounding stays within half a hundredth", text);
+    fuzz::require(r == expectedHundredth(x), "rounding gives the nearer hundredth, ties to even",
+                  text);
     const std::string shown = calc::FloatToStr(r);
-    fuzz::requireShownResult(shown);
+    fuzz::requireShows(r, shown, text);
     if (std::fabs(r) < 1e13) {
         const Extended back = calc::StrToFloat(shown);
         fuzz::require(calc::RoundTo(static_cast<double>(back), -2) == r,
@@ -119,11 +135,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fuzz::require(!read, "a text with other characters is refused", text);
     compareWithCLibrary(text, read);
 
-    if (read && std::fabs(*read) <= DBL_MAX)
-        roundTrip(static_cast<double>(*read), text);
+    if (read && std::fabs(*read) <= DBL_MAX) {
+        const double x = static_cast<double>(*read);
+        fuzz::requireShows(x, calc::FloatToStr(x), text);
+        roundTrip(x, text);
+    }
     if (size >= sizeof(double)) {
         double raw;
         std::memcpy(&raw, data, sizeof raw);
+        if (std::isfinite(raw))
+            fuzz::requireShows(raw, calc::FloatToStr(raw), text);
         roundTrip(raw, text);
     }
     return 0;
