@@ -15,13 +15,15 @@ cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithD
     -DZOLK_FUZZ=ON -DZOLK_BUILD_UI=OFF -DZOLK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
+# Inputs as long as a field can hold (32 767 characters), so that digit runs past the
+# extended range (about 4932 digits) are tried; libFuzzer's own cap would be 4096.
 mkdir -p "$out/crashes"
 pids=()
 for t in "${targets[@]}"; do
     rm -rf "$out/corpus/$t"
     mkdir -p "$out/corpus/$t"
     cp fuzz/corpus/"$t"/* "$out/corpus/$t/"
-    "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    "$out/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=32767 -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$out/crashes/$t-" "$out/corpus/$t" >"$out/$t.log" 2>&1 &
     pids+=($!)
 done
