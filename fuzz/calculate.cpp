@@ -6,7 +6,9 @@
 #include "properties.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,6 +28,125 @@ public:
         written.emplace_back(result, text);
     }
     void showTotalUnit() override {}
+};
+
+const std::string zeroDivide = "Floating point division by zero";
+const std::string invalid = "Invalid floating point operation";
+const std::string overflow = "Floating point overflow";
+
+// What one press must come to, worked out here from the field texts step by step as the
+// cost model defines it: the texts of the results written, in their order, and the message
+// of the failure that stopped it, empty if none did.
+struct Outcome
+{
+    std::vector<std::string> shown;
+    std::string failure;
+};
+
+class Expectation
+{
+public:
+    explicit Expectation(const FuzzSheet &sheet) : sheet_(sheet) {}
+
+    Outcome run()
+    {
+        try {
+            steps();
+        } catch (const Stopped &stopped) {
+            outcome_.failure = stopped.message;
+        }
+        return outcome_;
+    }
+
+private:
+    using Extended = calc::Extended;
+    struct Stopped
+    {
+        std::string message;
+    };
+
+    // A field that is no number stops the run with its text: the first one read is named.
+    Extended read(calc::Input input) const
+    {
+        const std::string &text = sheet_.texts[static_cast<std::size_t>(input)];
+        const std::optional<Extended> value = fuzz::readChecked(text);
+        if (!value)
+            throw Stopped{fuzz::convertMessage(text)};
+        return *value;
+    }
+
+    // Every step traps as the hardware would with its floating exceptions unmasked.
+    static Extended checked(Extended result)
+    {
+        if (std::isnan(result))
+            throw Stopped{invalid};
+        if (std::isinf(result))
+            throw Stopped{overflow};
+        return result;
+    }
+    static Extended times(Extended a, Extended b) { return checked(a * b); }
+    static Extended plus(Extended a, Extended b) { return checked(a + b); }
+    static Extended over(Extended a, Extended b)
+    {
+        if (b == 0)
+            throw Stopped{a == 0 ? invalid : zeroDivide};
+        return checked(a / b);
+    }
+    static double kept(Extended value)
+    {
+        const double d = static_cast<double>(value);
+        if (std::isinf(d))
+            throw Stopped{overflow};
+        return d;
+    }
+    void show(double value)
+    {
+        double hundredths;
+        try {
+            hundredths = calc::RoundTo(value, -2);
+        } catch (const calc::InvalidOperation &) {
+            throw Stopped{invalid};
+        }
+        outcome_.shown.push_back(calc::FloatToStr(hundredths));
+    }
+
+    void steps()
+    {
+        using calc::Input;
+        const Extended speed = read(Input::Edit4);
+        const Extended util = read(Input::Edit7);
+        const double P = kept(over(times(times(times(speed, util), 60), 60), 100000));
+        const Extended devcost = read(Input::Edit6);
+        const Extended hours = read(Input::Edit3);
+        const double A = kept(over(devcost, times(times(times(P, 10), 250), hours)));
+        const Extended torchcost = read(Input::Edit8);
+        const Extended torchlife = read(Input::Edit9);
+        const double B = kept(over(torchcost, times(torchlife, P)));
+        const Extended power = read(Input::Edit13);
+        const Extended price = read(Input::Edit1);
+        const Extended eutil = read(Input::Edit12);
+        const double C = kept(over(times(times(power, price), eutil), times(10000, P)));
+        const Extended cathcost = read(Input::Edit10);
+        const Extended cathlen = read(Input::Edit5);
+        const Extended X = over(cathcost, cathlen);
+        const Extended nozcost = read(Input::Edit11);
+        const Extended Y = over(nozcost, times(read(Input::Edit5), 3));
+        const double T = kept(plus(plus(plus(plus(Y, X), A), B), C));
+        show(T);
+        const double W = kept(over(times(read(Input::D), 234), 1000));
+        show(W);
+        const double S = kept(times(65.5L, T));
+        show(S);
+        show(kept(over(S, W)));
+        const double H = kept(over(65.5L, P));
+        show(H);
+        const double R = kept(over(W, H));
+        show(R);
+        show(kept(times(read(Input::Edit3), R)));
+    }
+
+    const FuzzSheet &sheet_;
+    Outcome outcome_;
 };
 
 bool isOneOf(std::string_view message, std::initializer_list<std::string_view> messages)
@@ -51,10 +172,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     bool finished = false;
+    std::string failure;
     try {
         calc::calculate(sheet);
         finished = true;
     } catch (const calc::ConvertError &e) {
+        failure = e.message();
         fuzz::require(typeid(e) == typeid(calc::ConvertError), "exactly a ConvertError", input);
         // It names a field text that really is no number.
         bool named = false;
@@ -63,14 +186,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 named = true;
         fuzz::require(named, "a refusal names a field text that is refused", input);
     } catch (const calc::FloatFailure &e) {
+        failure = e.message();
         const std::type_info &type = typeid(e);
         fuzz::require(type == typeid(calc::ZeroDivide) || type == typeid(calc::InvalidOperation) ||
                           type == typeid(calc::Overflow),
                       "one of the arithmetic failures", input);
-        fuzz::require(
-            isOneOf(e.message(), {"Floating point division by zero",
-                                  "Invalid floating point operation", "Floating point overflow"}),
-            "an arithmetic failure's message", input);
+        fuzz::require(isOneOf(e.message(), {zeroDivide, invalid, overflow}),
+                      "an arithmetic failure's message", input);
     } catch (...) {
         fuzz::broken("a calculation throws only its failures", input);
     }
@@ -88,5 +210,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     else
         fuzz::require(sheet.written.size() < calc::allResults.size(),
                       "a failure comes before the last result", input);
+
+    // The figures, the failure's kind and the field it names are those the inputs give.
+    const Outcome expected = Expectation(sheet).run();
+    fuzz::require(failure == expected.failure, "the failure is the one the inputs give", input);
+    fuzz::require(sheet.written.size() == expected.shown.size(),
+                  "as many results as the inputs give before any failure", input);
+    for (std::size_t k = 0; k < sheet.written.size(); ++k)
+        fuzz::require(sheet.written[k].second == expected.shown[k],
+                      "each figure is the one the inputs give", input);
     return 0;
 }
