@@ -40,6 +40,104 @@ QStringList steps(int from, int to)
     return texts;
 }
 
+using layout::Face;
+
+// Every control of the window as it must stand, written out here on its own rather than taken
+// from the window's rows.
+struct Expected
+{
+    const char *name;
+    QPoint place;     // in the window's client area
+    QSize size;       // none for a label: it sizes itself to its text
+    const char *text; // at start; none for a panel
+    Face face = Face::Normal;
+};
+
+// clang-format off
+const Expected expectedControls[] = {
+    // the apparatus group and what it holds
+    {"Panel1", {0, 0}, {305, 178}, nullptr},
+    {"Label56", {74, 10}, {}, "Выберите аппарат:", Face::Bold},
+    {"V", {192, 5}, {105, 21}, "ЗОЛК-30", Face::Bold},
+    {"Label55", {8, 36}, {}, "Потребляемая мощность аппрата"},
+    {"Edit13", {192, 32}, {57, 21}, "30"},
+    {"Label30", {256, 38}, {}, "кВт"},
+    {"Label11", {72, 58}, {}, "Стоимость аппарата"},
+    {"Edit6", {192, 56}, {57, 21}, "145730"},
+    {"Label12", {256, 60}, {}, "руб"},
+    {"Label16", {8, 83}, {}, "Стоимость плазмотрона"},
+    {"Label60", {138, 83}, {}, "ТР-25"},
+    {"Edit8", {192, 80}, {57, 21}, "2950"},
+    {"Label17", {256, 85}, {}, "руб"},
+    {"Label20", {53, 107}, {}, "Стоимость катода ЭЛ-07"},
+    {"Edit10", {192, 104}, {57, 21}, "69,62"},
+    {"Label21", {256, 107}, {}, "руб"},
+    {"Label22", {40, 131}, {}, "Стоимость сопла"},
+    {"Label59", {136, 131}, {}, "НЗ-25"},
+    {"Edit11", {192, 128}, {57, 21}, "79,65"},
+    {"Label23", {256, 131}, {}, "руб"},
+    {"Label18", {72, 154}, {}, "Ресурс плазмотрона"},
+    {"Edit9", {192, 152}, {57, 21}, "360"},
+    {"Label19", {256, 156}, {}, "час"},
+    // the thickness group, placed in the window at 304, 0
+    {"Panel2", {304, 0}, {337, 77}, nullptr},
+    {"Label3", {304 + 8, 7}, {}, "Выберите толщину разр. металла", Face::Bold},
+    {"D", {304 + 216, 4}, {57, 21}, "20"},
+    {"Label4", {304 + 280, 7}, {}, "мм"},
+    {"Label7", {304 + 128, 32}, {}, "Скорость резки"},
+    {"Edit4", {304 + 216, 28}, {57, 21}, "12,5"},
+    {"Label8", {304 + 280, 30}, {}, "мм/сек"},
+    {"Label9", {304 + 96, 56}, {}, "Длина реза 1 катодом"},
+    {"Edit5", {304 + 216, 52}, {57, 21}, "30"},
+    {"Label10", {304 + 280, 55}, {}, "м"},
+    // the operating conditions
+    {"Label1", {368, 82}, {}, "Стоимость электроэнергии"},
+    {"Edit1", {520, 79}, {57, 21}, "150"},
+    {"Label2", {584, 82}, {}, "коп./кВт*ч"},
+    {"Label5", {336, 105}, {}, "Количество рабочих часов в день"},
+    {"Edit3", {520, 103}, {57, 21}, "8"},
+    {"Label6", {584, 106}, {}, "час"},
+    {"Label13", {360, 123}, {}, "Коэфф. использования"},
+    {"Label14", {360, 139}, {}, "рабочего времени резчиком"},
+    {"Edit7", {520, 127}, {57, 21}, "30"},
+    {"Label15", {584, 131}, {}, "%"},
+    {"Label24", {360, 156}, {}, "Коэфф. использования"},
+    {"Label25", {360, 172}, {}, "электроэнергии"},
+    {"Edit12", {520, 159}, {57, 21}, "35"},
+    {"Label26", {584, 163}, {}, "%"},
+    // the explanation of the sheet and the results
+    {"Label27", {0, 184}, {}, "Все расчеты производятся для листа из углеродистой стали размером "
+                               "12х2.5м, плотность стали принята равной 7.8 тонн/м3. "},
+    {"Label29", {0, 200}, {}, "Общая длина реза: 4х12+7х2.5=65.5м. Лист разделывается на куски "
+                               "размером 500х500х1500мм."},
+    {"Label44", {120, 224}, {}, "Общие данные:", Face::BoldItalic},
+    {"Label42", {136, 242}, {}, "Масса листа = "},
+    {"Label43", {216, 242}, {}, "?"},
+    {"Label33", {256, 242}, {}, "тонн"},
+    {"Label45", {62, 258}, {}, "Затраты на разделку листа = "},
+    {"Label46", {216, 258}, {}, "?"},
+    {"Label34", {256, 257}, {}, "руб"},
+    {"Label47", {104, 274}, {}, "Затраты на 1 тонну = "},
+    {"Label48", {216, 274}, {}, "?"},
+    {"Label35", {256, 273}, {}, "руб"},
+    {"Label49", {54, 290}, {}, "Время разделки листа листа = "},
+    {"Label50", {216, 290}, {}, "?"},
+    {"Label36", {256, 289}, {}, "час"},
+    {"Label51", {14, 306}, {}, "Производительность разделки в час = "},
+    {"Label52", {216, 306}, {}, "?"},
+    {"Label37", {256, 305}, {}, "тонн/час"},
+    {"Label53", {7, 322}, {}, "Производительность разделки в день = "},
+    {"Label54", {216, 322}, {}, "?"},
+    {"Label38", {256, 321}, {}, "тонн/день"},
+    {"Label31", {352, 256}, {}, "Себестоимость 1 метра реза =", Face::Bold},
+    {"Label32", {544, 256}, {}, "?", Face::Bold},
+    {"Label28", {571, 256}, {}, "руб.", Face::Bold},
+    // the buttons
+    {"Button1", {320, 312}, {169, 25}, "Рассчитать", Face::Bold},
+    {"Button2", {560, 312}, {75, 25}, "Закрыть"},
+};
+// clang-format on
+
 } // namespace
 
 class WindowTest : public QObject
@@ -89,6 +187,9 @@ private slots:
     void startUpState();
     void placesAndSizes_data();
     void placesAndSizes();
+    void everyControlIsPlaced();
+    void textsAndFaces_data();
+    void textsAndFaces();
     void captionsClearTheirNeighbours();
     void fontFittingMeasuresTheWidestCaption();
     void figuresKeepClearOfTheirUnits_data();
@@ -187,21 +288,8 @@ void WindowTest::placesAndSizes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place"); // in the window's client area
 
-    QTest::newRow("Panel1") << "Panel1" << QRect(0, 0, 305, 178);
-    QTest::newRow("Panel2") << "Panel2" << QRect(304, 0, 337, 77);
-    QTest::newRow("V") << "V" << QRect(192, 5, 105, 21);
-    QTest::newRow("D, inside Panel2") << "D" << QRect(304 + 216, 4, 57, 21);
-    QTest::newRow("Edit13") << "Edit13" << QRect(192, 32, 57, 21);
-    QTest::newRow("Edit9") << "Edit9" << QRect(192, 152, 57, 21);
-    QTest::newRow("Edit4, inside Panel2") << "Edit4" << QRect(304 + 216, 28, 57, 21);
-    QTest::newRow("Edit5, inside Panel2") << "Edit5" << QRect(304 + 216, 52, 57, 21);
-    QTest::newRow("Edit1") << "Edit1" << QRect(520, 79, 57, 21);
-    QTest::newRow("Edit12") << "Edit12" << QRect(520, 159, 57, 21);
-    QTest::newRow("Button1") << "Button1" << QRect(320, 312, 169, 25);
-    QTest::newRow("Button2") << "Button2" << QRect(560, 312, 75, 25);
-    QTest::newRow("Label32 at its place") << "Label32" << QRect(544, 256, -1, -1);
-    QTest::newRow("Label53 at its place") << "Label53" << QRect(7, 322, -1, -1);
-    QTest::newRow("Label3, inside Panel2") << "Label3" << QRect(304 + 8, 7, -1, -1);
+    for (const Expected &control : expectedControls)
+        QTest::newRow(control.name) << control.name << QRect(control.place, control.size);
 }
 
 void WindowTest::placesAndSizes()
@@ -216,6 +304,57 @@ void WindowTest::placesAndSizes()
         QCOMPARE(widget->size(), place.size());
     else
         QVERIFY(widget->height() >= 13);
+}
+
+void WindowTest::everyControlIsPlaced()
+{
+    QStringList named;
+    for (const QWidget *widget : window->findChildren<QWidget *>())
+        if (!widget->objectName().isEmpty() && widget->window() == window.get())
+            named << widget->objectName();
+    QStringList expected;
+    for (const Expected &control : expectedControls)
+        expected << control.name;
+    named.sort();
+    expected.sort();
+    QCOMPARE(named, expected);
+}
+
+void WindowTest::textsAndFaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    for (const Expected &control : expectedControls)
+        if (control.text)
+            QTest::newRow(control.name)
+                << control.name << QString::fromUtf8(control.text) << (control.face != Face::Normal)
+                << (control.face == Face::BoldItalic);
+}
+
+void WindowTest::textsAndFaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+
+    auto *widget = window->findChild<QWidget *>(name);
+    QVERIFY(widget);
+    QString shown;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        shown = label->text();
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        shown = edit->text();
+    else if (auto *list = qobject_cast<QComboBox *>(widget))
+        shown = list->currentText();
+    else if (auto *button = qobject_cast<QPushButton *>(widget))
+        shown = button->text();
+    QCOMPARE(shown, text);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().italic(), italic);
 }
 
 void WindowTest::captionsClearTheirNeighbours()
