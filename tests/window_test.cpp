@@ -942,6 +942,14 @@ void WindowTest::noSelectionChangesNothing()
 
 void WindowTest::calculateWithStartUpTexts()
 {
+    // A press dragged off «Рассчитать» and released beside it calculates nothing.
+    const QPoint off(-20, window->Button1->height() / 2);
+    QTest::mousePress(window->Button1, Qt::LeftButton);
+    QTest::mouseMove(window->Button1, off);
+    QTest::mouseRelease(window->Button1, Qt::LeftButton, {}, off);
+    QCOMPARE(results(), QStringList(7, "?"));
+    QVERIFY(window->Label28->isHidden());
+
     const driver::ErrorBox box =
         answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
     QVERIFY(!box.shown);
