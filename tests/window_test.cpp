@@ -2,6 +2,7 @@
 #include "window_driver.h"
 
 #include "ui/error_box.h"
+#include "ui/key_filter.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -1069,48 +1070,62 @@ void WindowTest::keyFilter_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("result"); // of "12,5" with the cursor at its end
+    QTest::addColumn<bool>("passes");    // the rule's verdict, where the field shows none
 
     const int none = Qt::NoModifier;
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
     QTest::newRow("digit") << int(Qt::Key_7) << none << "7"
-                           << "12,57";
+                           << "12,57" << true;
     QTest::newRow("keypad digit") << int(Qt::Key_7) << int(Qt::KeypadModifier) << "7"
-                                  << "12,57";
+                                  << "12,57" << true;
     QTest::newRow("comma") << int(Qt::Key_Comma) << none << ","
-                           << "12,5,";
+                           << "12,5," << true;
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "\b"
-                               << "12,";
+                               << "12," << true;
     QTest::newRow("full stop") << int(Qt::Key_Period) << none << "."
-                               << "12,5";
+                               << "12,5" << false;
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
-                           << "12,5";
+                           << "12,5" << false;
     QTest::newRow("plus") << int(Qt::Key_Plus) << shift << "+"
-                          << "12,5";
+                          << "12,5" << false;
     QTest::newRow("blank") << int(Qt::Key_Space) << none << " "
-                           << "12,5";
+                           << "12,5" << false;
     QTest::newRow("letter") << int(Qt::Key_E) << none << "e"
-                            << "12,5";
+                            << "12,5" << false;
     QTest::newRow("Cyrillic letter") << int(0x0411) << shift << "Б"
-                                     << "12,5";
+                                     << "12,5" << false;
     QTest::newRow("Enter") << int(Qt::Key_Return) << none << "\r"
-                           << "12,5";
+                           << "12,5" << false;
     QTest::newRow("Enter without text") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << ""
-                                        << "12,5";
+                                        << "12,5" << false;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b"
-                            << "12,5";
+                            << "12,5" << false;
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << "\x16"
-                            << "12,5";
+                            << "12,5" << false;
     QTest::newRow("Ctrl+V, text as a letter") << int(Qt::Key_V) << ctrl << "v"
-                                              << "12,5";
+                                              << "12,5" << false;
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << "\x1a"
-                            << "12,5";
+                            << "12,5" << false;
+    // Where the platform gives these no text, Ctrl still makes them control characters.
+    QTest::newRow("Ctrl+V without text") << int(Qt::Key_V) << ctrl << ""
+                                         << "12,5" << false;
+    QTest::newRow("Ctrl+X without text") << int(Qt::Key_X) << ctrl << ""
+                                         << "12,5" << false;
+    QTest::newRow("Ctrl+Z without text") << int(Qt::Key_Z) << ctrl << ""
+                                         << "12,5" << false;
+    QTest::newRow("Ctrl+A without text") << int(Qt::Key_A) << ctrl << ""
+                                         << "12,5" << false;
+    QTest::newRow("several characters in one event") << int(Qt::Key_unknown) << none << "1.5"
+                                                     << "12,5" << false;
+    QTest::newRow("two digits in one event") << int(Qt::Key_unknown) << none << "12"
+                                             << "12,5" << false;
     QTest::newRow("Delete at the end") << int(Qt::Key_Delete) << none << "\x7f"
-                                       << "12,5";
+                                       << "12,5" << true;
     QTest::newRow("Shift+Insert pastes") << int(Qt::Key_Insert) << shift << ""
-                                         << "12,599";
+                                         << "12,599" << true;
     QTest::newRow("Shift+Delete cuts nothing unselected") << int(Qt::Key_Delete) << shift << ""
-                                                          << "12,5";
+                                                          << "12,5" << true;
 }
 
 void WindowTest::keyFilter()
@@ -1119,6 +1134,7 @@ void WindowTest::keyFilter()
     QFETCH(int, modifiers);
     QFETCH(QString, text);
     QFETCH(QString, result);
+    QFETCH(bool, passes);
 
     QApplication::clipboard()->setText("99");
     QLineEdit *edit = window->Edit4;
@@ -1126,6 +1142,9 @@ void WindowTest::keyFilter()
     edit->end(false);
     typeKey(edit, key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(edit->text(), result);
+    QCOMPARE(keyPassesNumberFilter(
+                 QKeyEvent(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text)),
+             passes);
 }
 
 void WindowTest::keyFilterLeavesPasteAlone()
