@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The window on a system without the narrow face it is laid out with: fontconfig sees only
-// DejaVu, as a bare Debian has it, and the wider face must be condensed to fit.
+// The window on a system without the narrow face it is laid out with: fontconfig sees only a
+// wider face (ZOLK_STAND_IN, from the configuration ZOLK_FONTS_CONF), which must be condensed
+// to fit.
 
 #include "window_driver.h"
 
@@ -17,7 +18,7 @@ private slots:
     {
         auto window = driver::openWindow();
         const QFontInfo used(window->Label55->font());
-        QCOMPARE(used.family(), QString("DejaVu Sans"));
+        QCOMPARE(used.family(), QString(ZOLK_STAND_IN));
         QCOMPARE(used.pixelSize(), 11);
         QVERIFY(window->Label55->font().stretch() < 100);
         QCOMPARE(driver::crowdedTexts(*window), QStringList());
@@ -40,7 +41,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     // Before the application object exists, so that fontconfig reads no other configuration.
-    qputenv("FONTCONFIG_FILE", ZOLK_DEJAVU_ONLY_FONTS_CONF);
+    qputenv("FONTCONFIG_FILE", ZOLK_FONTS_CONF);
     QApplication app(argc, argv);
     FontFallbackTest test;
     return QTest::qExec(&test, argc, argv);
