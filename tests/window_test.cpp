@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
@@ -243,11 +244,18 @@ void WindowTest::startUpState()
     QCOMPARE(window->windowTitle(),
              QString("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
     QCOMPARE(QApplication::applicationName(), QString("QUNTAR"));
+    // The base name of the installed desktop entry, by which a task bar finds the window's
+    // menu entry and icon.
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("ru.quntar.ZolkCost"));
+    QVERIFY(QFile::exists(
+        QStringLiteral(ZOLK_PACKAGING_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())));
     QCOMPARE(window->size(), layout::clientSize);
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     // A screen scaled twice over gets the icon drawn at 64x64, not the 32x32 one enlarged.
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));
+    // A title bar or task bar at the normal scale draws the 16x16 one, not the 32x32 shrunk.
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(16, 16)));
 
     QCOMPARE(window->V->currentIndex(), 2);
     QCOMPARE(window->V->currentText(), QString("ЗОЛК-30"));
@@ -972,6 +980,12 @@ void WindowTest::failureShowsTheErrorBox_data()
     QTest::newRow("two commas") << "Edit1"
                                 << "1,,2"
                                 << "'1,,2' is not a valid floating point value." << 0;
+    // The message quotes the text whole, past a NUL pasted into it.
+    const QString nul(QChar(0));
+    QTest::newRow("NUL in the text")
+        << "Edit4"
+        << "1" + nul + ",5"
+        << "'1" + nul + ",5' is not a valid floating point value." << 0;
     QTest::newRow("utilisation 0") << "Edit7"
                                    << "0"
                                    << "Floating point division by zero." << 0;
