@@ -6,6 +6,7 @@
 
 #include "calc/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -135,10 +136,15 @@ inline void requireShows(double value, const std::string &shown, std::string_vie
         return;
     }
     require(shown != "0", "only zero is shown as 0", input);
-    const calc::Extended back = calc::StrToFloat(shown);
+    // Read back correctly rounded by the C library (the process stays in the "C" locale, with
+    // its full stop): the program's own reading of a large exponent is a few units off in
+    // its last place, which would blur the bound at a near tie.
+    std::string stop = shown;
+    std::replace(stop.begin(), stop.end(), ',', '.');
+    const calc::Extended back = std::strtold(stop.c_str(), nullptr);
     // The unit comes from the shown text: where the rounding carried into one more digit
     // (9,99…95 to 10) it is ten times the value's, which only widens the bound. The slack
-    // is what reading the shown text back may be off by.
+    // is half a unit in the last place of the extended value read back.
     const calc::Extended unit = std::pow(10.0L, leadingPower(shown) - 14);
     require(std::signbit(back) == std::signbit(value) &&
                 std::fabs(back - value) <= unit / 2 + std::fabs(value) * 0x1p-62L,
