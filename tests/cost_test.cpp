@@ -2,6 +2,7 @@
 #include "calc/cost.h"
 
 #include "calc/float_failure.h"
+#include "tests/fake_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -14,52 +15,6 @@ using calc::Input;
 using calc::Result;
 
 namespace {
-
-// A window reduced to its texts, with a log of what the calculation did in which order.
-class FakeSheet : public calc::CostSheet
-{
-public:
-    std::map<Input, std::string> inputs = {
-        {Input::Edit13, "30"},    {Input::Edit6, "145730"}, {Input::Edit8, "2950"},
-        {Input::Edit10, "69,62"}, {Input::Edit11, "79,65"}, {Input::Edit9, "360"},
-        {Input::Edit4, "12,5"},   {Input::Edit5, "30"},     {Input::D, "20"},
-        {Input::Edit1, "150"},    {Input::Edit3, "8"},      {Input::Edit7, "30"},
-        {Input::Edit12, "35"},
-    };
-    std::map<Result, std::string> results;
-    bool totalUnitShown = false;
-    mutable std::vector<std::string> log;
-
-    FakeSheet()
-    {
-        for (Result r : calc::allResults)
-            results[r] = "?";
-    }
-
-    std::string inputText(Input input) const override
-    {
-        log.push_back(std::string(calc::nameOf(input)));
-        return inputs.at(input);
-    }
-    void setResultText(Result result, const std::string &text) override
-    {
-        log.push_back(std::string(calc::nameOf(result)) + "=" + text);
-        results[result] = text;
-    }
-    void showTotalUnit() override
-    {
-        log.push_back("Label28");
-        totalUnitShown = true;
-    }
-
-    std::vector<std::string> shown() const
-    {
-        std::vector<std::string> texts;
-        for (Result r : calc::allResults)
-            texts.push_back(results.at(r));
-        return texts;
-    }
-};
 
 const std::vector<std::string> startUpFigures = {"5,52", "4,68", "361,5", "77,24",
                                                  "4,85", "0,96", "7,72"};

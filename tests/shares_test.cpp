@@ -3,6 +3,7 @@
 
 #include "calc/cost.h"
 #include "calc/float_failure.h"
+#include "tests/fake_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -17,33 +18,13 @@ using calc::Result;
 
 namespace {
 
-// A window reduced to its texts that keeps the shares it is given, with a log of the order.
-class SharesSheet : public calc::CostSheet
+// The window reduced to its texts, keeping the shares it is given and logging when.
+class SharesSheet : public FakeSheet
 {
 public:
-    std::map<Input, std::string> inputs = {
-        {Input::Edit13, "30"},    {Input::Edit6, "145730"}, {Input::Edit8, "2950"},
-        {Input::Edit10, "69,62"}, {Input::Edit11, "79,65"}, {Input::Edit9, "360"},
-        {Input::Edit4, "12,5"},   {Input::Edit5, "30"},     {Input::D, "20"},
-        {Input::Edit1, "150"},    {Input::Edit3, "8"},      {Input::Edit7, "30"},
-        {Input::Edit12, "35"},
-    };
-    std::map<Result, std::string> results;
     std::optional<calc::MetreShares> shares;
     double total = 0;
-    mutable std::vector<std::string> log;
 
-    std::string inputText(Input input) const override
-    {
-        log.push_back(std::string(calc::nameOf(input)));
-        return inputs.at(input);
-    }
-    void setResultText(Result result, const std::string &text) override
-    {
-        log.push_back(std::string(calc::nameOf(result)));
-        results[result] = text;
-    }
-    void showTotalUnit() override {}
     void showShares(const calc::MetreShares &given, double givenTotal) override
     {
         log.push_back("shares");
@@ -164,9 +145,10 @@ TEST(CalculateShares, HandedOverOnceTheTotalIsWritten)
     SharesSheet sheet;
     calc::calculate(sheet);
     const std::vector<std::string> expected = {
-        "Edit4",   "Edit7",   "Edit6",   "Edit3",   "Edit8",   "Edit9",   "Edit13",  "Edit1",
-        "Edit12",  "Edit10",  "Edit5",   "Edit11",  "Edit5",   "Label32", "shares",  "D",
-        "Label43", "Label46", "Label48", "Label50", "Label52", "Edit3",   "Label54",
+        "Label28",       "Edit4",         "Edit7",        "Edit6",        "Edit3",  "Edit8",
+        "Edit9",         "Edit13",        "Edit1",        "Edit12",       "Edit10", "Edit5",
+        "Edit11",        "Edit5",         "Label32=5,52", "shares",       "D",      "Label43=4,68",
+        "Label46=361,5", "Label48=77,24", "Label50=4,85", "Label52=0,96", "Edit3",  "Label54=7,72",
     };
     EXPECT_EQ(sheet.log, expected);
 
@@ -188,10 +170,7 @@ TEST(CalculateShares, WhatTheWindowThrowsChangesNothing)
 {
     ThrowingSheet sheet;
     EXPECT_NO_THROW(calc::calculate(sheet));
-    std::vector<std::string> shown;
-    for (Result r : calc::allResults)
-        shown.push_back(sheet.results[r]);
-    EXPECT_EQ(shown,
+    EXPECT_EQ(sheet.shown(),
               (std::vector<std::string>{"5,52", "4,68", "361,5", "77,24", "4,85", "0,96", "7,72"}));
 }
 

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window as the cost model's tests see it: the start-up texts, the results written, and a
+// log of what the calculation did in which order.
+
+#include "calc/cost.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A window reduced to its texts, with a log of what the calculation did in which order.
+class FakeSheet : public calc::CostSheet
+{
+public:
+    std::map<calc::Input, std::string> inputs = {
+        {calc::Input::Edit13, "30"},    {calc::Input::Edit6, "145730"},
+        {calc::Input::Edit8, "2950"},   {calc::Input::Edit10, "69,62"},
+        {calc::Input::Edit11, "79,65"}, {calc::Input::Edit9, "360"},
+        {calc::Input::Edit4, "12,5"},   {calc::Input::Edit5, "30"},
+        {calc::Input::D, "20"},         {calc::Input::Edit1, "150"},
+        {calc::Input::Edit3, "8"},      {calc::Input::Edit7, "30"},
+        {calc::Input::Edit12, "35"},
+    };
+    std::map<calc::Result, std::string> results;
+    bool totalUnitShown = false;
+    mutable std::vector<std::string> log;
+
+    FakeSheet()
+    {
+        for (calc::Result r : calc::allResults)
+            results[r] = "?";
+    }
+
+    std::string inputText(calc::Input input) const override
+    {
+        log.push_back(std::string(calc::nameOf(input)));
+        return inputs.at(input);
+    }
+    void setResultText(calc::Result result, const std::string &text) override
+    {
+        log.push_back(std::string(calc::nameOf(result)) + "=" + text);
+        results[result] = text;
+    }
+    void showTotalUnit() override
+    {
+        log.push_back("Label28");
+        totalUnitShown = true;
+    }
+
+    std::vector<std::string> shown() const
+    {
+        std::vector<std::string> texts;
+        for (calc::Result r : calc::allResults)
+            texts.push_back(results.at(r));
+        return texts;
+    }
+};
