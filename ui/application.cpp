@@ -2,6 +2,8 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -24,11 +26,22 @@ QFont windowFont()
     return font;
 }
 
+void registerFontsBesideProgram()
+{
+    // Where the system has no Liberation Sans Narrow (Windows), the program carries its files
+    // beside it; an installed Linux program has none there and leaves the choice to fontconfig.
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString &file :
+         dir.entryList({QStringLiteral("LiberationSansNarrow-*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(dir.filePath(file));
+}
+
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("QUNTAR"));
     // The installed desktop entry's base name (packaging/): a task bar finds the menu entry's
     // name and icon for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.quntar.ZolkCost"));
+    registerFontsBesideProgram();
     QApplication::setFont(windowFont());
 }

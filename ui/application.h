@@ -7,6 +7,11 @@
 // its field at the window's fixed places.
 QFont windowFont();
 
+// Makes the Liberation Sans Narrow files found beside the program known to Qt, for the window's
+// font to be found without them installed.
+void registerFontsBesideProgram();
+
 // What the program sets on its application object before the window is made: its title
-// (the error box's caption), the desktop entry a task bar groups the window by, and its font.
+// (the error box's caption), the desktop entry a task bar groups the window by, the font files
+// beside it and its font.
 void setUpApplication();
