@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window on a system without the narrow face it is laid out with: fontconfig sees only
-// DejaVu, as a bare Debian has it, and the wider face must be condensed to fit.
+// DejaVu, as a bare Debian has it, and the wider face must be condensed to fit. On Windows the
+// offscreen platform's font folder holds DejaVu Sans alone and no font files are beside this
+// test (tests/CMakeLists.txt).
 
 #include "window_driver.h"
 
