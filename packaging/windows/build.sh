@@ -230,10 +230,11 @@ if [ ! -f "$WINEPREFIX/.ready" ]; then
     /usr/lib/wine/wineserver -w
     touch "$WINEPREFIX/.ready"
 fi
-# One Wine server for all the programs below, not one each, with Wine's own services started
-# before the first test.
+# One Wine server for all the programs below, not one each. Wine's own services start with the
+# first program and keep its output open: started by ctest's listing of the model tests, they
+# would hold that listing until its time-out.
 /usr/lib/wine/wineserver -p
-"$wine" cmd /c exit >/dev/null 2>&1 || true
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 xvfb_pid=
 cleanup() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
