@@ -13,6 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 cd "$root"
 . tools/packages.sh
+. packaging/windows/common.sh
 
 mode=${1:-build}
 case "$mode" in
@@ -24,14 +25,13 @@ build | test) ;;
 esac
 
 started=$SECONDS
-jobs=${JOBS:-$(nproc)}
-triple=x86_64-w64-mingw32
 out=$root/build-windows
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/zolk-cost
 
 # The cross compilers and the host's Qt tools (moc, rcc, uic run on the build machine and must
 # be of the Qt version that is built for Windows), the source package tools, GoogleTest's
-# sources, the font, Wine for the tests, NSIS for the installer, ImageMagick for the icon.
+# sources, the font and Qt's translations that go with the program, Wine for the tests, NSIS
+# for the installer; for the tests also DejaVu Sans, and Xvfb, xdotool and ImageMagick to
+# drive the installed program and take its picture.
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools
     dpkg-dev xz-utils perl python3 googletest fonts-liberation qt6-translations-l10n wine64 nsis
     zip unzip git)
@@ -121,25 +121,9 @@ else
     echo "Windows Qt built in $(((SECONDS - qt_started) / 60)) min $(((SECONDS - qt_started) % 60)) s"
 fi
 
-# --- GoogleTest for Windows, from Debian's googletest sources ------------------------------
+# --- GoogleTest for Windows --------------------------------------------------------------
 
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
-gtest_key=$( {
-    echo "$gtest_version"
-    "$triple-g++-posix" --version | head -n 1
-    cat "$here/mingw-w64.cmake"
-} | sha256sum | cut -c1-12)
-gtest_prefix=$cache/googletest-$gtest_version-win64-$gtest_key
-if [ ! -f "$gtest_prefix/.complete" ]; then
-    rm -rf "$gtest_prefix" "$cache/gtest-build-$gtest_key"
-    cmake -S /usr/src/googletest -B "$cache/gtest-build-$gtest_key" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$gtest_prefix" >/dev/null
-    cmake --build "$cache/gtest-build-$gtest_key" --parallel "$jobs"
-    cmake --install "$cache/gtest-build-$gtest_key" >/dev/null
-    rm -rf "$cache/gtest-build-$gtest_key"
-    touch "$gtest_prefix/.complete"
-fi
+windows_googletest
 
 # --- The program --------------------------------------------------------------------------
 
@@ -220,24 +204,10 @@ fi
 
 # --- The tests under Wine -----------------------------------------------------------------
 
-export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-wine=/usr/lib/wine/wine64
-if [ ! -f "$WINEPREFIX/.ready" ]; then
-    rm -rf "$WINEPREFIX"
-    "$wine" wineboot -i >/dev/null 2>&1
-    # A crash would otherwise wait for someone to close Wine's dialog.
-    "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-    /usr/lib/wine/wineserver -w
-    touch "$WINEPREFIX/.ready"
-fi
-# One Wine server for all the programs below, not one each. Wine's own services start with the
-# first program and keep its output open: started by ctest's listing of the model tests, they
-# would hold that listing until its time-out.
-/usr/lib/wine/wineserver -p
-"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+windows_wine_start "$out/wine"
 xvfb_pid=
 cleanup() {
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    windows_wine_stop
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -288,6 +258,9 @@ shortcut="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.quntar.ZolkCost'
 installed_files() { (cd "$program_files" && find . -type f | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort); }
 
+check_name="the zip holds the files the installer installs"
+check diff <(unzip -Z1 "$zip_file" | sed -n "s|^$name/\(.*[^/]\)\$|\1|p" | sed 's|/|\\|g' | LC_ALL=C sort) \
+    "$out/files.txt"
 check_name="the installer runs silently"
 check desktop "$wine" "$setup_file" /S
 check_name="the installer put the zip's files and the uninstaller into Program Files"
