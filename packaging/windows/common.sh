@@ -47,7 +47,7 @@ windows_wine_start() {
         /usr/lib/wine/wineserver -w
         touch "$WINEPREFIX/.ready"
     fi
-    /usr/lib/wine/wineserver -p
+    /usr/lib/wine/wineserver -p 2>/dev/null || true # a server may be running already
     "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
