@@ -243,11 +243,7 @@ check() {
         count 0 1
     fi
 }
-# Wine sees the build machine's fonts through fontconfig; here it sees none of them, as a
-# Windows machine would not have Liberation Sans Narrow.
-printf '<?xml version="1.0"?>\n<fontconfig><cachedir>%s</cachedir></fontconfig>\n' \
-    "$out/fontconfig-cache" >"$out/no-fonts.conf"
-desktop() { FONTCONFIG_FILE=$out/no-fonts.conf DISPLAY=:$display "$@"; }
+desktop() { DISPLAY=:$display "$@"; }
 display=$((90 + $$ % 100))
 Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
@@ -325,6 +321,24 @@ check timeout 10 tail --pid="$program" -f /dev/null
 kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 
+# The program without its font files beside it: the window in the machine's sans-serif face
+# (DejaVu Sans here), condensed to fit, for the eye.
+mkdir -p "$out/without-fonts"
+cp "$program_files/zolk-cost.exe" "$out/without-fonts/"
+(cd "$out/without-fonts" && desktop "$wine" zolk-cost.exe) &
+program=$!
+check_name="the window appears without its font files"
+check wait_for "Расчет себестоимости 1 метра реза"
+if [ -n "$(window "Расчет себестоимости 1 метра реза")" ]; then
+    eval "$(desktop xdotool getwindowgeometry --shell "$(window "Расчет себестоимости")")"
+    sleep 1
+    click 404 324
+    desktop import -window "$(window "Расчет себестоимости")" "$out/without-fonts.png"
+    click 597 324
+fi
+timeout 10 tail --pid="$program" -f /dev/null || kill "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+
 check_name="the uninstaller runs silently"
 check "$wine" "$program_files/uninstall.exe" /S
 # The uninstaller copies itself away, starts the copy and returns at once.
@@ -332,7 +346,7 @@ removed() { [ ! -e "$program_files" ] && [ ! -e "$shortcut" ] && ! "$wine" reg q
 for i in $(seq 1 20); do removed && break || sleep 0.5; done
 check_name="the uninstaller leaves nothing behind"
 check removed
-echo "Screenshots of the installed program: ${out#"$root"/}/installed-window.png, installed-error-box.png"
+echo "Screenshots: ${out#"$root"/}/installed-window.png, installed-error-box.png, without-fonts.png"
 
 report
 echo "$passed passed, $failed failed"

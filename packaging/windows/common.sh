@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Sourced by packaging/windows/build.sh and model-tests.sh: GoogleTest built for Windows, and a
 # Wine prefix to run the tests in. Needs cmake, ninja-build, g++-mingw-w64-x86-64-posix,
-# googletest and wine64.
+# googletest, wine64 and fonts-dejavu-core.
 
 windows_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 jobs=${JOBS:-$(nproc)}
@@ -36,10 +36,24 @@ windows_googletest() {
 # server for all the programs that follow, not one each. Wine's own services start with the
 # first program and keep its output open: started by ctest's listing of the model tests, they
 # would hold that listing until its time-out, so they are started here.
+# Wine takes the build machine's fonts from fontconfig as the system's fonts, and keeps them in
+# the prefix once it has seen them; it is shown DejaVu Sans alone, standing for the fonts of a
+# Windows machine, so that Liberation Sans Narrow comes only from the files beside the program.
 windows_wine_start() {
     export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export FONTCONFIG_FILE=$WINEPREFIX-fonts.conf
+    cat >"$FONTCONFIG_FILE" <<CONF
+<?xml version="1.0"?>
+<fontconfig>
+  <dir>$WINEPREFIX-fonts</dir>
+  <cachedir>$WINEPREFIX-fonts/cache</cachedir>
+</fontconfig>
+CONF
     if [ ! -f "$WINEPREFIX/.ready" ]; then
-        rm -rf "$WINEPREFIX"
+        rm -rf "$WINEPREFIX" "$WINEPREFIX-fonts"
+        mkdir -p "$WINEPREFIX-fonts"
+        cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+            /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$WINEPREFIX-fonts/"
         "$wine" wineboot -i </dev/null >/dev/null 2>&1
         # A crash would otherwise wait for someone to close Wine's dialog.
         "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
