@@ -47,7 +47,8 @@ qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 # offscreen and minimal platforms.
 # - Debian's source lacks src/3rdparty/wintab, which tablet events need;
 # - without Direct2D the program's link also needs DirectWrite 3 off;
-# - zstd is not there for Windows, so resources stay zlib-compressed.
+# - zstd is not there for Windows, so resources stay zlib-compressed;
+# - OpenGL stays: the windows platform of Qt 6.4 does not build without it.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF

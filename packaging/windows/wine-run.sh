@@ -11,6 +11,11 @@ for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
 done
 export WINEQT_FORCE_STDERR_LOGGING=1
 export WINEPREFIX="${WINEPREFIX:-$here/../../build-windows/wine}"
+# The fonts the prefix was made with (common.sh), which Wine would otherwise widen to all of
+# the build machine's.
+if [ -z "${FONTCONFIG_FILE:-}" ] && [ -f "$WINEPREFIX-fonts.conf" ]; then
+    export FONTCONFIG_FILE="$WINEPREFIX-fonts.conf"
+fi
 export WINEDEBUG="${WINEDEBUG:--all}"
 # No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
