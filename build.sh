@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then starts the program
 # (./build.sh run) or runs every check (./build.sh test): the tests, the tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and 30 seconds of each fuzz target.
+# AddressSanitizer and UndefinedBehaviorSanitizer, 30 seconds of each fuzz target, and the
+# model's tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh
@@ -21,9 +22,11 @@ packages=(cmake make g++ qt6-base-dev qt6-qpa-plugins qt6-translations-l10n font
 if [ "$mode" = test ]; then
     # The window is also tested with DejaVu alone; the package checks validate the menu
     # entry, the metainfo and the manual page, pack a .deb and put it through lintian; the
-    # fuzzers need clang's libFuzzer runtime, only a recommendation of clang.
+    # fuzzers need clang's libFuzzer runtime, only a recommendation of clang; the model's tests
+    # run for Windows too, under Wine.
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
-        man-db lintian clang-14 libclang-rt-14-dev)
+        man-db lintian clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
+        ninja-build wine64)
 fi
 
 install_missing "${packages[@]}"
@@ -83,6 +86,17 @@ if [ -n "$summary" ]; then
     count $summary
 else
     count 0 1 # the fuzz build itself failed
+fi
+
+# The cost model and the reference data built for Windows and run under Wine; the window's
+# Windows build is packaging/windows/build.sh's.
+mkdir -p build-windows-model
+packaging/windows/model-tests.sh 2>&1 | tee build-windows-model/run.log || true
+summary=$(sed -nE 's/^windows: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-windows-model/run.log)
+if [ -n "$summary" ]; then
+    count $summary
+else
+    count 0 1 # the Windows build itself failed
 fi
 
 echo "$passed passed, $failed failed"

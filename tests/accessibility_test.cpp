@@ -133,6 +133,14 @@ void AccessibilityTest::everyControlReadsWell()
     QAccessibleInterface *iface = tree.value(widget);
     QVERIFY2(iface, "not reached from the window");
     QCOMPARE(iface->role(), role);
+#ifdef Q_OS_WIN
+    // Qt on Windows names a list by its caption, its current item being its value; on Linux
+    // the list is named by its item and tied to its caption by the label relation.
+    if (role == QAccessible::ComboBox) {
+        QCOMPARE(iface->text(QAccessible::Value), name);
+        name = window->findChild<QLabel *>(caption)->text();
+    }
+#endif
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
     // Labelled by its caption, the one its row pairs it with.

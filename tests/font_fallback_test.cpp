@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window on a system without the narrow face it is laid out with: fontconfig sees only a
 // wider face (ZOLK_STAND_IN, from the configuration ZOLK_FONTS_CONF), which must be condensed
-// to fit.
+// to fit. On Windows the offscreen platform's font folder holds DejaVu Sans alone and no font
+// files are beside this test (tests/CMakeLists.txt).
 
 #include "window_driver.h"
 

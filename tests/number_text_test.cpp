@@ -197,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NumberText, IndependentOfTheCLocale)
 {
     // A locale whose decimal point is the comma must change nothing, nor one with a full stop.
-    for (const char *name : {"ru_RU.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "C"}) {
+    // Windows names its locales differently and knows no UTF-8 ones by these names.
+    for (const char *name : {"ru_RU.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "Russian_Russia.1251",
+                             "German_Germany.1252", "English_United States.1252", "C"}) {
         if (!std::setlocale(LC_ALL, name))
             continue;
         EXPECT_EQ(calc::StrToFloat("69,62"), 6962.0L / 100) << name;

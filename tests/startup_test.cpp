@@ -35,6 +35,10 @@ private slots:
     // before it falls back to the XPM reader built into Qt.
     void iconLoadsNoImageFormatPlugin()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows: Qt is linked statically, with no plugin files to load, and there is no "
+              "/proc/self/maps to list them");
+#endif
         TForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

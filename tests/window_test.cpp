@@ -1292,18 +1292,27 @@ void WindowTest::sameFiguresInEveryLocale_data()
 {
     QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QByteArray>("decimalPoint");
-    QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QByteArray(",");
-    QTest::newRow("English") << QByteArray("en_US.UTF-8") << QByteArray(".");
-    QTest::newRow("C") << QByteArray("C") << QByteArray(".");
+    QTest::addColumn<QString>("qtLocale");
+    // Windows knows its locales by names of its own.
+#ifdef Q_OS_WIN
+    QTest::newRow("Russian") << QByteArray("Russian_Russia.1251") << QByteArray(",") << "ru_RU";
+    QTest::newRow("English") << QByteArray("English_United States.1252") << QByteArray(".")
+                             << "en_US";
+#else
+    QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QByteArray(",") << "ru_RU";
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << QByteArray(".") << "en_US";
+#endif
+    QTest::newRow("C") << QByteArray("C") << QByteArray(".") << "C";
 }
 
 void WindowTest::sameFiguresInEveryLocale()
 {
     QFETCH(QByteArray, locale);
     QFETCH(QByteArray, decimalPoint);
+    QFETCH(QString, qtLocale);
     QVERIFY2(std::setlocale(LC_ALL, locale.constData()), "the locale is not installed");
     QCOMPARE(QByteArray(std::localeconv()->decimal_point), decimalPoint);
-    QLocale::setDefault(QLocale(QString::fromLatin1(locale.left(5))));
+    QLocale::setDefault(QLocale(qtLocale));
 
     window->Edit7->setText("30");
     QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);

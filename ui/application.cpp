@@ -4,6 +4,8 @@
 #include "ui/window_layout.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -42,12 +44,23 @@ bool installQtTranslation()
     return false;
 }
 
+void registerFontsBesideProgram()
+{
+    // Where the system has no Liberation Sans Narrow (Windows), the program carries its files
+    // beside it; an installed Linux program has none there and leaves the choice to fontconfig.
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString &file :
+         dir.entryList({QStringLiteral("LiberationSansNarrow-*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(dir.filePath(file));
+}
+
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("QUNTAR"));
     // The installed desktop entry's base name (packaging/): a task bar finds the menu entry's
     // name and icon for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.quntar.ZolkCost"));
+    registerFontsBesideProgram();
     QApplication::setFont(windowFont());
     // Qt's own texts, such as a field's context menu, in Russian as the window is, whatever
     // the desktop's language; without the file they stay in English.

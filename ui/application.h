@@ -10,7 +10,11 @@ QFont windowFont();
 // Loads Qt's Russian translation (qtbase_ru.qm); false where it is not found.
 bool installQtTranslation();
 
+// Makes the Liberation Sans Narrow files found beside the program known to Qt, for the window's
+// font to be found without them installed.
+void registerFontsBesideProgram();
+
 // What the program sets on its application object before the window is made: its title
-// (the error box's caption), the desktop entry a task bar groups the window by, its font and
-// Qt's Russian texts.
+// (the error box's caption), the desktop entry a task bar groups the window by, the font files
+// beside it, its font and Qt's Russian texts.
 void setUpApplication();

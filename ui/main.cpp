@@ -11,6 +11,12 @@ int main(int, char *argv[])
     static int argc = 1;
     static char name[] = "zolk-cost";
     static char *args[] = {argv[0] ? argv[0] : name, nullptr};
+#ifdef Q_OS_WIN
+    // Qt's own FreeType rasterizer on Windows too: the captions get the advances they have on
+    // Linux and in the tests, which the window's fixed places are measured with.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     QApplication app(argc, args);
     setUpApplication();
 
