@@ -133,6 +133,8 @@ void AccessibilityTest::everyControlReadsWell()
     QAccessibleInterface *iface = tree.value(widget);
     QVERIFY2(iface, "not reached from the window");
     QCOMPARE(iface->role(), role);
+    // Labelled by its caption, the one its row pairs it with.
+    const QString caption = driver::captionOf(control);
 #ifdef Q_OS_WIN
     // Qt on Windows names a list by its caption, its current item being its value; on Linux
     // the list is named by its item and tied to its caption by the label relation.
@@ -143,8 +145,6 @@ void AccessibilityTest::everyControlReadsWell()
 #endif
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
-    // Labelled by its caption, the one its row pairs it with.
-    const QString caption = driver::captionOf(control);
     QCOMPARE(labelledBy(iface), caption.isEmpty() ? QStringList() : QStringList(caption));
 }
 
