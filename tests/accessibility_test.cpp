@@ -6,7 +6,13 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using driver::answerErrorBox;
 
@@ -42,6 +48,39 @@ QStringList labelledBy(QAccessibleInterface *iface)
     return names;
 }
 
+// Ends the test program if what it guards does not return: a query that never returns would
+// hang the whole run instead of failing it.
+class Watchdog
+{
+public:
+    explicit Watchdog(const char *what)
+        : thread([this, what] {
+              std::unique_lock lock(mutex);
+              if (!returned.wait_for(lock, std::chrono::seconds(20), [this] { return done; })) {
+                  std::fprintf(stderr, "FAIL! %s did not return\n", what);
+                  std::fflush(stderr);
+                  std::_Exit(EXIT_FAILURE);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        returned.notify_one();
+        thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread thread;
+};
+
 struct Readable
 {
     const char *control;
@@ -52,6 +91,8 @@ struct Readable
 
 // The window after a calculation with its start-up texts.
 const Readable readables[] = {
+    {"Panel1", QAccessible::Pane, "", ""},
+    {"Panel2", QAccessible::Pane, "", ""},
     {"V", QAccessible::ComboBox, "ЗОЛК-30", ""},
     {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата", "кВт"},
     {"Edit6", QAccessible::EditableText, "Стоимость аппарата", "руб"},
@@ -105,9 +146,12 @@ private slots:
     void everyControlReadsWell_data();
     void everyControlReadsWell();
     void walkReachesEveryControl();
+    void everyShownWidgetIsInTheTree();
     void everyLabelReadsItsText();
     void errorBoxReadsItsMessage_data();
     void errorBoxReadsItsMessage();
+    void fieldAnswersTextQueries_data();
+    void fieldAnswersTextQueries();
 };
 
 void AccessibilityTest::everyControlReadsWell_data()
@@ -150,12 +194,13 @@ void AccessibilityTest::everyControlReadsWell()
 
 void AccessibilityTest::walkReachesEveryControl()
 {
-    // Every field, list and button of the window, and every result, is in the table above and
+    // Every panel, field, list and button of the window, and every result, is in the table
+    // above and
     // is reached from the window; the table names nothing the window lacks.
     QStringList inWindow;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
-            qobject_cast<QPushButton *>(w))
+            qobject_cast<QPushButton *>(w) || w->metaObject() == &QFrame::staticMetaObject)
             inWindow << w->objectName();
     }
     for (calc::Result result : calc::allResults)
@@ -173,6 +218,28 @@ void AccessibilityTest::walkReachesEveryControl()
     listed.sort();
     QCOMPARE(reached, inWindow);
     QCOMPARE(listed, inWindow);
+}
+
+void AccessibilityTest::everyShownWidgetIsInTheTree()
+{
+    // A screen reader goes down from the window and up again from what has the focus: every
+    // widget on show is reached, and from each the parents lead back to the window.
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window.get());
+    QStringList missed, astray;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isVisible() && !tree.contains(w))
+            missed << w->objectName();
+    }
+    for (QAccessibleInterface *iface : std::as_const(tree)) {
+        QAccessibleInterface *up = iface;
+        for (int depth = 0; up && up != root && depth < 10; ++depth)
+            up = up->parent();
+        if (up != root)
+            astray << (iface->object() ? iface->object()->objectName()
+                                       : iface->text(QAccessible::Name));
+    }
+    QCOMPARE(missed, QStringList());
+    QCOMPARE(astray, QStringList());
 }
 
 void AccessibilityTest::everyLabelReadsItsText()
@@ -231,6 +298,68 @@ void AccessibilityTest::errorBoxReadsItsMessage()
     QCOMPARE(value, message);
     QCOMPARE(texts, QStringList(message));
     QCOMPARE(buttons.size(), 1);
+}
+
+void AccessibilityTest::fieldAnswersTextQueries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("step"); // the piece at the offset (0), before it (-1), after it (1)
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    const auto word = QAccessible::WordBoundary;
+    const auto character = QAccessible::CharBoundary;
+    // A screen reader asks at the end of the text when the cursor is moved there word by word.
+    QTest::newRow("word at the end") << "12,5" << 4 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word at the end, as -1") << "12,5" << -1 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word at the cursor, at the end")
+        << "12,5" << -2 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word before the end") << "1,5 2" << 5 << word << -1 << " " << 3 << 4;
+    QTest::newRow("word after the end") << "1,5 2" << 5 << word << 1 << "" << 5 << 5;
+    QTest::newRow("word inside") << "1,5 2" << 1 << word << 0 << "1,5" << 0 << 3;
+    QTest::newRow("word after the first") << "1,5 2" << 1 << word << 1 << " " << 3 << 4;
+    QTest::newRow("no word before the first") << "1,5 2" << 1 << word << -1 << "" << 0 << 0;
+    QTest::newRow("character at the end") << "30" << 2 << character << 0 << "" << 2 << 2;
+    QTest::newRow("character before the end") << "30" << 2 << character << -1 << "0" << 1 << 2;
+    QTest::newRow("character inside") << "30" << 0 << character << 0 << "3" << 0 << 1;
+    QTest::newRow("character after") << "30" << 0 << character << 1 << "0" << 1 << 2;
+    QTest::newRow("sentence at the end")
+        << "1,5 2" << 5 << QAccessible::SentenceBoundary << 0 << "1,5 2" << 0 << 5;
+    QTest::newRow("line at the end")
+        << "145730" << 6 << QAccessible::LineBoundary << 0 << "145730" << 0 << 6;
+    QTest::newRow("line before the end")
+        << "145730" << 6 << QAccessible::LineBoundary << -1 << "" << 0 << 0;
+    QTest::newRow("past the end") << "30" << 3 << word << 0 << "" << -1 << -1;
+    QTest::newRow("empty field") << "" << 0 << word << 0 << "" << 0 << 0;
+}
+
+void AccessibilityTest::fieldAnswersTextQueries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, step);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    window->Edit4->setText(text); // leaves the cursor at the end
+    QAccessibleTextInterface *field = tree.value(window->Edit4)->textInterface();
+    QVERIFY(field);
+    int from = -3, to = -3;
+    QString found;
+    {
+        Watchdog guard("a text query");
+        found = step == 0  ? field->textAtOffset(offset, boundary, &from, &to)
+                : step < 0 ? field->textBeforeOffset(offset, boundary, &from, &to)
+                           : field->textAfterOffset(offset, boundary, &from, &to);
+    }
+    QCOMPARE(found, piece);
+    QCOMPARE(from, start);
+    QCOMPARE(to, end);
 }
 
 QTEST_MAIN(AccessibilityTest)
