@@ -3,6 +3,8 @@
 // from the window through the accessibility tree, with its name, its unit and its caption.
 #include "window_driver.h"
 
+#include "ui/accessibility.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 
@@ -81,6 +83,40 @@ private:
     std::thread thread;
 };
 
+// The events the window sends a screen reader itself.
+struct Told
+{
+    QString object;
+    QAccessible::Event type;
+    QString text; // the text put in
+};
+QList<Told> told;
+
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    Told seen{
+        iface && iface->object() ? iface->object()->objectName() : QString(), event->type(), {}};
+    if (event->type() == QAccessible::TextInserted)
+        seen.text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+    told << seen;
+}
+
+// The notifications that appeared: Qt tells a screen reader of each as it is shown.
+class Announcements : public QObject
+{
+public:
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Announcement"))
+            texts << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
+
 struct Readable
 {
     const char *control;
@@ -89,24 +125,25 @@ struct Readable
     const char *description;
 };
 
-// The window after a calculation with its start-up texts.
+// The window after a calculation with its start-up texts. A field's name is its whole caption
+// and its unit, as a screen reader is to say them.
 const Readable readables[] = {
     {"Panel1", QAccessible::Pane, "", ""},
     {"Panel2", QAccessible::Pane, "", ""},
     {"V", QAccessible::ComboBox, "ЗОЛК-30", ""},
-    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата", "кВт"},
-    {"Edit6", QAccessible::EditableText, "Стоимость аппарата", "руб"},
-    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона", "руб"},
-    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07", "руб"},
-    {"Edit11", QAccessible::EditableText, "Стоимость сопла", "руб"},
-    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона", "час"},
+    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата, кВт", "кВт"},
+    {"Edit6", QAccessible::EditableText, "Стоимость аппарата, руб", "руб"},
+    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона ТР-25, руб", "руб"},
+    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07, руб", "руб"},
+    {"Edit11", QAccessible::EditableText, "Стоимость сопла НЗ-25, руб", "руб"},
+    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона, час", "час"},
     {"D", QAccessible::ComboBox, "20", "мм"},
-    {"Edit4", QAccessible::EditableText, "Скорость резки", "мм/сек"},
-    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом", "м"},
-    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии", "коп./кВт*ч"},
-    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день", "час"},
-    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком", "%"},
-    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии", "%"},
+    {"Edit4", QAccessible::EditableText, "Скорость резки, мм/сек", "мм/сек"},
+    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом, м", "м"},
+    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии, коп./кВт*ч", "коп./кВт*ч"},
+    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день, час", "час"},
+    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком, %", "%"},
+    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии, %", "%"},
     {"Label32", QAccessible::StaticText, "5,52",
      "Себестоимость 1 метра реза, руб.: катод 2,32 руб (42,0 %), электроэнергия 1,17 руб "
      "(21,1 %), сопло 0,88 руб (16,0 %), плазмотрон 0,61 руб (11,0 %), аппарат 0,54 руб (9,8 %)"},
@@ -128,9 +165,15 @@ class AccessibilityTest : public QObject
 
     std::unique_ptr<TForm1> window;
     QHash<QObject *, QAccessibleInterface *> tree;
+    Announcements shows;
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        setUpApplication();
+        recordAccessibilityEvents(record);
+        qApp->installEventFilter(&shows);
+    }
     void init()
     {
         window = driver::openWindow();
@@ -139,6 +182,8 @@ private slots:
     }
     void cleanup()
     {
+        told.clear();
+        shows.texts.clear();
         tree.clear();
         window.reset();
     }
@@ -152,6 +197,11 @@ private slots:
     void errorBoxReadsItsMessage();
     void fieldAnswersTextQueries_data();
     void fieldAnswersTextQueries();
+    void fieldNamesFollowTheModel();
+    void listSaysItsItem_data();
+    void listSaysItsItem();
+    void calculationAnnouncesTheTotal();
+    void failedCalculationAnnouncesNothing();
 };
 
 void AccessibilityTest::everyControlReadsWell_data()
@@ -187,8 +237,10 @@ void AccessibilityTest::everyControlReadsWell()
 #endif
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
-    // Labelled by its caption, the one its row pairs it with.
-    const QString caption = driver::captionOf(control);
+    // A list or a result is labelled by its caption, the one its row pairs it with. A field
+    // has none: a screen reader would say that label in place of the field's whole name.
+    const QString caption =
+        qobject_cast<QLineEdit *>(widget) ? QString() : driver::captionOf(control);
     QCOMPARE(labelledBy(iface), caption.isEmpty() ? QStringList() : QStringList(caption));
 }
 
@@ -360,6 +412,90 @@ void AccessibilityTest::fieldAnswersTextQueries()
     QCOMPARE(found, piece);
     QCOMPARE(from, start);
     QCOMPARE(to, end);
+}
+
+void AccessibilityTest::fieldNamesFollowTheModel()
+{
+    // The designations of the torch and the nozzle, which the model writes, are part of their
+    // fields' names.
+    QVERIFY(driver::chooseItem(window->V, 0));
+    QCOMPARE(window->Label60->text(), QString("ТР-15"));
+    const std::tuple<QLineEdit *, QLabel *, QString> rows[] = {
+        {window->Edit8, window->Label60, "Стоимость плазмотрона "},
+        {window->Edit11, window->Label59, "Стоимость сопла "}};
+    for (const auto &[field, designation, caption] : rows)
+        QCOMPARE(tree.value(field)->text(QAccessible::Name),
+                 caption + designation->text() + ", руб");
+}
+
+void AccessibilityTest::listSaysItsItem_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("model") << "V"
+                           << "ЗОЛК-30"
+                           << "ЗОЛК-40";
+    QTest::newRow("thickness") << "D"
+                               << "20"
+                               << "25";
+}
+
+void AccessibilityTest::listSaysItsItem()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, item);
+    QFETCH(QString, next);
+
+    // Orca reads a list's item from its text, and says a new item when it is put in as the
+    // list's text, all of it selected.
+    auto *widget = window->findChild<QComboBox *>(list);
+    QAccessibleInterface *iface = tree.value(widget);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), item);
+
+    told.clear();
+    widget->setFocus();
+    driver::typeKey(widget, Qt::Key_Down, {}, {});
+    QCOMPARE(widget->currentText(), next);
+    QList<Told> inserted;
+    for (const Told &t : std::as_const(told))
+        if (t.type == QAccessible::TextInserted && t.object == list)
+            inserted << t;
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0].text, next);
+    QCOMPARE(text->text(0, text->characterCount()), next);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->selectionCount(), 1);
+    QCOMPARE(std::pair(start, end), std::pair(0, int(next.size())));
+}
+
+void AccessibilityTest::calculationAnnouncesTheTotal()
+{
+    // Told as a notification, with the focus left on the button; again for the same figures.
+    window->Button1->setFocus();
+    shows.texts.clear();
+    for (int press = 0; press < 2; ++press)
+        QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);
+    QCOMPARE(shows.texts, QStringList(2, "Себестоимость 1 метра реза = 5,52 руб."));
+    QCOMPARE(QApplication::focusWidget(), window->Button1);
+    auto *notice = window->findChild<QWidget *>("Announcement");
+    QVERIFY(notice);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(window.get()));
+    // Nothing to see: a sighted user has the figures.
+    QVERIFY(notice->size().isEmpty());
+}
+
+void AccessibilityTest::failedCalculationAnnouncesNothing()
+{
+    shows.texts.clear();
+    window->Edit7->setText("0");
+    QVERIFY(answerErrorBox([this] { window->Button1->click(); }).shown);
+    QCOMPARE(shows.texts, QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

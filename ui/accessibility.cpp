@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLineEdit>
@@ -9,6 +11,15 @@
 #include <QTextBoundaryFinder>
 
 namespace {
+
+void (*eventRecorder)(QAccessibleEvent *) = nullptr;
+
+void tell(QAccessibleEvent *event)
+{
+    if (eventRecorder)
+        eventRecorder(event);
+    QAccessible::updateAccessibility(event);
+}
 
 // A piece of a field's text: the characters from `start` up to, not including, `end`.
 struct Piece
@@ -53,6 +64,37 @@ Piece pieceAt(const QList<int> &places, int offset)
             return {places[i - 1], places[i]};
     }
     return {places[places.size() - 2], places.last()};
+}
+
+// The piece of `text` of the given kind at `offset` (step 0), the one before it (-1) or after
+// it (1), for a text interface with its cursor at `cursor`. The offset may be the end of the
+// text (also written -1) or the cursor (-2); past the text there is no piece.
+QString pieceOf(const QString &text, int cursor, int offset, QAccessible::TextBoundaryType type,
+                int step, int *startOffset, int *endOffset)
+{
+    const int length = int(text.size());
+    if (offset == -1)
+        offset = length;
+    else if (offset == -2)
+        offset = cursor;
+    *startOffset = *endOffset = -1;
+    if (offset < 0 || offset > length)
+        return {};
+    if (length == 0) {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+    const QList<int> places = boundaries(text, type);
+    Piece found = pieceAt(places, offset);
+    if (type == QAccessible::CharBoundary && offset == length)
+        found = {length, length}; // no character at the end, the last one before it
+    if (step < 0)
+        found = found.start > 0 ? pieceAt(places, found.start - 1) : Piece{0, 0};
+    else if (step > 0)
+        found = found.end < length ? pieceAt(places, found.end) : Piece{length, length};
+    *startOffset = found.start;
+    *endOffset = found.end;
+    return text.mid(found.start, found.end - found.start);
 }
 
 // The program's fields, as Qt's own line edit interface shows them, but answering the text
@@ -142,13 +184,15 @@ public:
         const QString text = field()->text();
         if (offset < 0 || offset >= text.size())
             return {};
-        // Measured from the field's own cursor, so that its margins and scrolling count.
+        // Across, measured from the field's own cursor, so that its margins and scrolling
+        // count. Down, from the field's top as Qt's own interface has it: a screen reader's
+        // flat review then reads the field's text on the line of its caption's first line.
         const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QFontMetrics metrics(field()->font());
         const auto advance = [&](int count) { return metrics.horizontalAdvance(text.left(count)); };
         const int x = cursor.x() + advance(offset) - advance(field()->cursorPosition());
-        return QRect(field()->mapToGlobal(QPoint(x, cursor.y())),
-                     QSize(advance(offset + 1) - advance(offset), cursor.height()));
+        return QRect(field()->mapToGlobal(QPoint(x, field()->textMargins().top())),
+                     QSize(advance(offset + 1) - advance(offset), metrics.height()));
     }
 
     int offsetAtPoint(const QPoint &point) const override
@@ -177,17 +221,20 @@ public:
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                          int *endOffset) const override
     {
-        return piece(offset, type, 0, startOffset, endOffset);
+        return pieceOf(field()->text(), field()->cursorPosition(), offset, type, 0, startOffset,
+                       endOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                              int *endOffset) const override
     {
-        return piece(offset, type, -1, startOffset, endOffset);
+        return pieceOf(field()->text(), field()->cursorPosition(), offset, type, -1, startOffset,
+                       endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
                             int *endOffset) const override
     {
-        return piece(offset, type, 1, startOffset, endOffset);
+        return pieceOf(field()->text(), field()->cursorPosition(), offset, type, 1, startOffset,
+                       endOffset);
     }
 
     // The editable text interface: text that arrives this way is not typed, so the keystroke
@@ -208,38 +255,120 @@ public:
 
 private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+};
 
-    // The piece of the given kind at `offset` (step 0), the one before it (-1) or after it (1).
-    // The offset may be the end of the text (also written -1) or the cursor (-2); past the
-    // text there is no piece.
-    QString piece(int offset, QAccessible::TextBoundaryType type, int step, int *startOffset,
-                  int *endOffset) const
+// The program's lists, as Qt's own combo box interface shows them, with the chosen item as
+// their text as well: Orca 43 finds a list's item only through a text or a selection
+// interface, and Qt 6.4 gives a list neither, so the item was never spoken.
+class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ListInterface(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
     {
-        const QString text = field()->text();
-        const int length = int(text.size());
-        if (offset == -1)
-            offset = length;
-        else if (offset == -2)
-            offset = cursorPosition();
-        *startOffset = *endOffset = -1;
-        if (offset < 0 || offset > length)
-            return {};
-        if (length == 0) {
-            *startOffset = *endOffset = 0;
-            return {};
-        }
-        const QList<int> places = boundaries(text, type);
-        Piece found = pieceAt(places, offset);
-        if (type == QAccessible::CharBoundary && offset == length)
-            found = {length, length}; // no character at the end, the last one before it
-        if (step < 0)
-            found = found.start > 0 ? pieceAt(places, found.start - 1) : Piece{0, 0};
-        else if (step > 0)
-            found = found.end < length ? pieceAt(places, found.end) : Piece{length, length};
-        *startOffset = found.start;
-        *endOffset = found.end;
-        return text.mid(found.start, found.end - found.start);
+        // Orca 43 passes over the events Qt sends when a list's item changes; the item put in
+        // as its text, all of it selected, is what it speaks. (Told that the old item was taken
+        // out, it says «Выбранное удалено» first.)
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString &text) {
+            QAccessibleTextInsertEvent event(list, 0, text);
+            tell(&event);
+        });
     }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Its one child is the view of the open list.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        // Named by its item, as Qt does on this platform; its caption is its label.
+        if (which == QAccessible::Value ||
+            (which == QAccessible::Name && widget()->accessibleName().isEmpty()))
+            return list()->currentText();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+    // The text interface: the chosen item, read only and selected, with the cursor at its
+    // start.
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = selectionIndex == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override
+    {
+        return pieceOf(list()->currentText(), 0, offset, type, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override
+    {
+        return pieceOf(list()->currentText(), 0, offset, type, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override
+    {
+        return pieceOf(list()->currentText(), 0, offset, type, 1, startOffset, endOffset);
+    }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
 };
 
 QAccessibleInterface *windowInterface(const QString &className, QObject *object)
@@ -248,6 +377,10 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("QLineEdit"))
         return new FieldInterface(static_cast<QLineEdit *>(object));
+    if (className == QLatin1String("Announcement"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (className == QLatin1String("QComboBox"))
+        return new ListInterface(static_cast<QComboBox *>(object));
     return nullptr;
 }
 
@@ -258,10 +391,23 @@ void installAccessibility()
     QAccessible::installFactory(windowInterface);
 }
 
-void announce(QWidget *focused, const QString &text)
+void recordAccessibilityEvents(void (*recorder)(QAccessibleEvent *event))
 {
-    // A screen reader speaks a description only when it changes: cleared first, the same
-    // text twice in a row is spoken again.
-    focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(text);
+    eventRecorder = recorder;
+}
+
+void announce(QWidget *window, const QString &text)
+{
+    auto *notice = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new Announcement(window);
+        notice->setObjectName(QStringLiteral("Announcement"));
+        notice->setGeometry(0, 0, 0, 0);
+        notice->lower();
+    }
+    // A screen reader speaks a notification as it appears: hidden first, it appears again
+    // for each text, the same one included.
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
 }
