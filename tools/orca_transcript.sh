@@ -84,8 +84,15 @@ stop() {
     xdotool key --delay 80 "$@"
     sleep "${pause:-1.5}"
 }
+# The lists are changed and changed back, so that the window computes with its start texts.
+stop "Down: the next model" Down
+stop "Up: back to the model" Up
 for i in $(seq 16); do
     stop "Tab $i" Tab
+    if [ "$i" = 9 ]; then
+        stop "Down: the next thickness" Down
+        stop "Up: back to the thickness" Up
+    fi
 done
 stop "Shift+Tab" shift+Tab
 stop "Shift+Tab" shift+Tab
