@@ -126,7 +126,7 @@ struct Readable
 };
 
 // The window after a calculation with its start-up texts. A field's name is its whole caption
-// and its unit, as a screen reader is to say them.
+// and its unit, a figure's the figure and its unit, as a screen reader is to say them.
 const Readable readables[] = {
     {"Panel1", QAccessible::Pane, "", ""},
     {"Panel2", QAccessible::Pane, "", ""},
@@ -144,15 +144,17 @@ const Readable readables[] = {
     {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день, час", "час"},
     {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком, %", "%"},
     {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии, %", "%"},
-    {"Label32", QAccessible::StaticText, "5,52",
+    {"Label32", QAccessible::StaticText, "5,52 руб.",
      "Себестоимость 1 метра реза, руб.: катод 2,32 руб (42,0 %), электроэнергия 1,17 руб "
      "(21,1 %), сопло 0,88 руб (16,0 %), плазмотрон 0,61 руб (11,0 %), аппарат 0,54 руб (9,8 %)"},
-    {"Label43", QAccessible::StaticText, "4,68", "Масса листа, тонн"},
-    {"Label46", QAccessible::StaticText, "361,5", "Затраты на разделку листа, руб"},
-    {"Label48", QAccessible::StaticText, "77,24", "Затраты на 1 тонну, руб"},
-    {"Label50", QAccessible::StaticText, "4,85", "Время разделки листа листа, час"},
-    {"Label52", QAccessible::StaticText, "0,96", "Производительность разделки в час, тонн/час"},
-    {"Label54", QAccessible::StaticText, "7,72", "Производительность разделки в день, тонн/день"},
+    {"Label43", QAccessible::StaticText, "4,68 тонн", "Масса листа, тонн"},
+    {"Label46", QAccessible::StaticText, "361,5 руб", "Затраты на разделку листа, руб"},
+    {"Label48", QAccessible::StaticText, "77,24 руб", "Затраты на 1 тонну, руб"},
+    {"Label50", QAccessible::StaticText, "4,85 час", "Время разделки листа листа, час"},
+    {"Label52", QAccessible::StaticText, "0,96 тонн/час",
+     "Производительность разделки в час, тонн/час"},
+    {"Label54", QAccessible::StaticText, "7,72 тонн/день",
+     "Производительность разделки в день, тонн/день"},
     {"Button1", QAccessible::Button, "Рассчитать", ""},
     {"Button2", QAccessible::Button, "Закрыть", ""},
 };
@@ -296,14 +298,29 @@ void AccessibilityTest::everyShownWidgetIsInTheTree()
 
 void AccessibilityTest::everyLabelReadsItsText()
 {
-    // A name given to a label would be read in place of its text: every caption, unit,
-    // designation and figure is read as it is shown.
+    // A name given to a label would be read in place of its text: every caption, unit and
+    // designation is read as it is shown. A figure is read with its unit after it; its text,
+    // which flat review reads, in its place, before the unit label, is the figure alone.
+    QHash<QString, QString> unitOf;
+    for (const layout::ResultRow &row : layout::resultRows)
+        unitOf.insert(row.figure.control.name, (window.get()->*row.unit.control.member)->text());
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     for (QLabel *label : labels) {
         QAccessibleInterface *iface = tree.value(label);
         QVERIFY2(iface, qPrintable(label->objectName()));
-        QCOMPARE(iface->text(QAccessible::Name), label->text());
+        const QString unit = unitOf.value(label->objectName());
+        if (unit.isEmpty()) {
+            QCOMPARE(iface->text(QAccessible::Name), label->text());
+            continue;
+        }
+        QCOMPARE(iface->text(QAccessible::Name), label->text() + u' ' + unit);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY2(text, qPrintable(label->objectName()));
+        QCOMPARE(text->text(0, text->characterCount()), label->text());
+        const QRect place(label->mapToGlobal(QPoint(0, 0)), label->size());
+        for (int i = 0; i < text->characterCount(); ++i)
+            QVERIFY2(place.contains(text->characterRect(i)), qPrintable(label->objectName()));
     }
 }
 

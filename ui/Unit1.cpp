@@ -345,6 +345,8 @@ void TForm1::showFigure(calc::Result result, const QString &text)
     QLabel *figure = this->*row.figure.control.member;
     QLabel *unit = this->*row.unit.control.member;
     setLabelText(figure, text);
+    // A screen reader speaks a label's name, never its description: the name carries the unit.
+    figure->setAccessibleName(text + u' ' + unit->text());
 
     // The next control on the unit's row, or the window's edge, bounds how far it may move.
     const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());

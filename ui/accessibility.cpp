@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QTextBoundaryFinder>
@@ -257,10 +258,63 @@ private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 };
 
+// A text interface for a text the user reads but does not edit: a list's item, a figure. The
+// cursor stays at its start; `selected` says whether all of it counts as selected.
+class ShownText : public QAccessibleTextInterface
+{
+public:
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = selectionIndex == 0 && selectionCount() > 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return selected() && characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override
+    {
+        return pieceOf(shownText(), 0, offset, type, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override
+    {
+        return pieceOf(shownText(), 0, offset, type, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override
+    {
+        return pieceOf(shownText(), 0, offset, type, 1, startOffset, endOffset);
+    }
+
+protected:
+    virtual QString shownText() const = 0;
+    virtual bool selected() const = 0;
+};
+
 // The program's lists, as Qt's own combo box interface shows them, with the chosen item as
 // their text as well: Orca 43 finds a list's item only through a text or a selection
 // interface, and Qt 6.4 gives a list neither, so the item was never spoken.
-class ListInterface : public QAccessibleWidget, public QAccessibleTextInterface
+class ListInterface : public QAccessibleWidget, public ShownText
 {
 public:
     explicit ListInterface(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
@@ -321,54 +375,66 @@ public:
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
-    // The text interface: the chosen item, read only and selected, with the cursor at its
-    // start.
-
-    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = selectionIndex == 0 ? characterCount() : 0;
-    }
-    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        if (startOffset > endOffset)
-            return {};
-        return list()->currentText().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(list()->currentText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                         int *endOffset) const override
-    {
-        return pieceOf(list()->currentText(), 0, offset, type, 0, startOffset, endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                             int *endOffset) const override
-    {
-        return pieceOf(list()->currentText(), 0, offset, type, -1, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                            int *endOffset) const override
-    {
-        return pieceOf(list()->currentText(), 0, offset, type, 1, startOffset, endOffset);
-    }
+protected:
+    // The chosen item, all of it selected.
+    QString shownText() const override { return list()->currentText(); }
+    bool selected() const override { return true; }
 
 private:
     QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
+// The result figures, as Qt's own label interface shows them, but named by the figure and its
+// unit, which the window sets as their accessible name: Orca 43 speaks a label's name and
+// never its description. The figure alone is their text, which flat review reads, with the
+// unit label after it.
+class FigureInterface : public QAccessibleWidget, public ShownText
+{
+public:
+    explicit FigureInterface(QLabel *figure) : QAccessibleWidget(figure, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? figure()->text()
+                                                        : widget()->accessibleName();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = figure()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // The figure is drawn from the left of the label, across its middle.
+        const QFontMetrics metrics(figure()->font());
+        const QRect room = figure()->contentsRect();
+        const int x = room.left() + metrics.horizontalAdvance(text.left(offset));
+        const int y = room.top() + (room.height() - metrics.height()) / 2;
+        return QRect(figure()->mapToGlobal(QPoint(x, y)),
+                     QSize(metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height()));
+    }
+
+protected:
+    QString shownText() const override { return figure()->text(); }
+    bool selected() const override { return false; }
+
+private:
+    QLabel *figure() const { return static_cast<QLabel *>(widget()); }
 };
 
 QAccessibleInterface *windowInterface(const QString &className, QObject *object)
@@ -377,6 +443,8 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
     if (className == QLatin1String("QLineEdit"))
         return new FieldInterface(static_cast<QLineEdit *>(object));
+    if (className == QLatin1String("FigureLabel"))
+        return new FigureInterface(static_cast<QLabel *>(object));
     if (className == QLatin1String("Announcement"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox"))
