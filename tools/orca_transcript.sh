@@ -89,6 +89,12 @@ stop "Down: the next model" Down
 stop "Up: back to the model" Up
 for i in $(seq 16); do
     stop "Tab $i" Tab
+    if [ "$i" = 7 ]; then
+        # Word by word to the end of the speed field's text: Qt's own answer there never came.
+        stop "Ctrl+Home: the start of the field" ctrl+Home
+        stop "Ctrl+Right: the next word" ctrl+Right
+        stop "Ctrl+Right: the end of the text" ctrl+Right
+    fi
     if [ "$i" = 9 ]; then
         stop "Down: the next thickness" Down
         stop "Up: back to the thickness" Up
@@ -98,8 +104,19 @@ stop "Shift+Tab" shift+Tab
 stop "Shift+Tab" shift+Tab
 pause=3 stop "Space: Рассчитать" space
 stop "flat review: top" Insert+KP_Home
-for i in $(seq 22); do
+for i in $(seq 18); do
     stop "flat review: next line" KP_Page_Up
+done
+# Back up to the row of the sheet cost and the total, then word by word to each figure there.
+for i in $(seq 4); do
+    stop "flat review: previous line" KP_Home
+done
+for i in $(seq 5); do
+    stop "flat review: next word" KP_Right
+done
+stop "flat review: the object" Insert+KP_Begin
+for i in $(seq 7); do
+    stop "flat review: next word" KP_Right
 done
 pause=3 stop "flat review: the object" Insert+KP_Begin
 
