@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What a blind user hears: runs the Orca screen reader (in Russian, headless, under Xvfb with a
-# private session bus) against the window, tabs once round it, presses «Рассчитать», reads the
-# window line by line in flat review, and prints what Orca said, one line per stop.
+# private session bus and the accessibility bus) against the window, changes each list and
+# back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
+# review and presents the figures of the sheet-cost row; then prints what Orca said, one line
+# per stop: the key and Orca's utterances after it, separated by « | ».
 #
-#   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; needs root or sudo once
-#                                          to install Orca, speech-dispatcher and Xvfb)
+#   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
+#                                          speech-dispatcher, espeak-ng, Xvfb and xdotool
+#                                          with apt-get where they are missing)
 #
 # Orca's debug log is the record of every utterance; the speech itself goes to a null sound
-# device. The log and the key times stay in the folder printed at the end.
+# device. The log and the key times stay in the folder named at the end.
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
@@ -54,7 +57,8 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 
-# Orca's debug file is written line by line, so that what it said is there even if it is stopped.
+# Orca's debug file is written line by line, so that what it said is there even if it is stopped;
+# without a braille display, Orca's attempts to reach one only hold it up.
 /usr/bin/python3 -c '
 import builtins, runpy, sys
 plain_open = builtins.open
@@ -63,7 +67,7 @@ def open(file, mode="r", buffering=-1, *args, **kwargs):
         buffering = 1
     return plain_open(file, mode, buffering, *args, **kwargs)
 builtins.open = open
-sys.argv[1:] = ["--debug-file=" + sys.argv[1]]
+sys.argv[1:] = ["--debug-file=" + sys.argv[1], "--disable=braille"]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 ' "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=$!
@@ -89,12 +93,6 @@ stop "Down: the next model" Down
 stop "Up: back to the model" Up
 for i in $(seq 16); do
     stop "Tab $i" Tab
-    if [ "$i" = 7 ]; then
-        # Word by word to the end of the speed field's text: Qt's own answer there never came.
-        stop "Ctrl+Home: the start of the field" ctrl+Home
-        stop "Ctrl+Right: the next word" ctrl+Right
-        stop "Ctrl+Right: the end of the text" ctrl+Right
-    fi
     if [ "$i" = 9 ]; then
         stop "Down: the next thickness" Down
         stop "Up: back to the thickness" Up
@@ -104,7 +102,7 @@ stop "Shift+Tab" shift+Tab
 stop "Shift+Tab" shift+Tab
 pause=3 stop "Space: Рассчитать" space
 stop "flat review: top" Insert+KP_Home
-for i in $(seq 18); do
+for i in $(seq 17); do
     stop "flat review: next line" KP_Page_Up
 done
 # Back up to the row of the sheet cost and the total, then word by word to each figure there.
@@ -118,7 +116,10 @@ stop "flat review: the object" Insert+KP_Begin
 for i in $(seq 7); do
     stop "flat review: next word" KP_Right
 done
-pause=3 stop "flat review: the object" Insert+KP_Begin
+stop "flat review: the object" Insert+KP_Begin
+# Orca leaves the last key of a session unanswered until another comes: one more, unrecorded.
+xdotool key shift
+sleep 2
 
 kill "$app" 2>/dev/null || true
 sleep 1
