@@ -91,6 +91,9 @@ stop() {
 # The lists are changed and changed back, so that the window computes with its start texts.
 stop "Down: the next model" Down
 stop "Up: back to the model" Up
+stop "Alt+Down: the list opens" alt+Down
+stop "Down: the next model in the open list" Down
+stop "Escape: the list closes unchanged" Escape
 for i in $(seq 16); do
     stop "Tab $i" Tab
     if [ "$i" = 9 ]; then
