@@ -15,6 +15,7 @@ namespace {
 
 void (*eventRecorder)(QAccessibleEvent *) = nullptr;
 
+// Sends an event the window raises itself to the screen reader, and to the recorder if set.
 void tell(QAccessibleEvent *event)
 {
     if (eventRecorder)
@@ -22,7 +23,7 @@ void tell(QAccessibleEvent *event)
     QAccessible::updateAccessibility(event);
 }
 
-// A piece of a field's text: the characters from `start` up to, not including, `end`.
+// A piece of a text: the characters from `start` up to, not including, `end`.
 struct Piece
 {
     int start;
@@ -52,7 +53,7 @@ QList<int> boundaries(const QString &text, QAccessible::TextBoundaryType type)
                 places.append(place);
         }
     }
-    // A line, a paragraph or no boundary at all: a field has one line.
+    // A line, a paragraph or no boundary at all: the whole text, which has one line.
     places.append(length);
     return places;
 }
