@@ -3,10 +3,18 @@
 // from the window through the accessibility tree, with its name, its unit and its caption.
 #include "window_driver.h"
 
+#include "ui/accessibility.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using driver::answerErrorBox;
 
@@ -42,6 +50,73 @@ QStringList labelledBy(QAccessibleInterface *iface)
     return names;
 }
 
+// Ends the test program if what it guards does not return: a query that never returns would
+// hang the whole run instead of failing it.
+class Watchdog
+{
+public:
+    explicit Watchdog(const char *what)
+        : thread([this, what] {
+              std::unique_lock lock(mutex);
+              if (!returned.wait_for(lock, std::chrono::seconds(20), [this] { return done; })) {
+                  std::fprintf(stderr, "FAIL! %s did not return\n", what);
+                  std::fflush(stderr);
+                  std::_Exit(EXIT_FAILURE);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock(mutex);
+            done = true;
+        }
+        returned.notify_one();
+        thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable returned;
+    bool done = false;
+    std::thread thread;
+};
+
+// The events the window sends a screen reader itself.
+struct Told
+{
+    QString object;
+    QAccessible::Event type;
+    QString text; // the text put in
+};
+QList<Told> told;
+
+void record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *iface = event->accessibleInterface();
+    Told seen{
+        iface && iface->object() ? iface->object()->objectName() : QString(), event->type(), {}};
+    if (event->type() == QAccessible::TextInserted)
+        seen.text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+    told << seen;
+}
+
+// The notifications that appeared: Qt tells a screen reader of each as it is shown.
+class Announcements : public QObject
+{
+public:
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Announcement"))
+            texts << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
+
 struct Readable
 {
     const char *control;
@@ -50,31 +125,36 @@ struct Readable
     const char *description;
 };
 
-// The window after a calculation with its start-up texts.
+// The window after a calculation with its start-up texts. A field's name is its whole caption
+// and its unit, a figure's the figure and its unit, as a screen reader is to say them.
 const Readable readables[] = {
+    {"Panel1", QAccessible::Pane, "", ""},
+    {"Panel2", QAccessible::Pane, "", ""},
     {"V", QAccessible::ComboBox, "ЗОЛК-30", ""},
-    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата", "кВт"},
-    {"Edit6", QAccessible::EditableText, "Стоимость аппарата", "руб"},
-    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона", "руб"},
-    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07", "руб"},
-    {"Edit11", QAccessible::EditableText, "Стоимость сопла", "руб"},
-    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона", "час"},
+    {"Edit13", QAccessible::EditableText, "Потребляемая мощность аппрата, кВт", "кВт"},
+    {"Edit6", QAccessible::EditableText, "Стоимость аппарата, руб", "руб"},
+    {"Edit8", QAccessible::EditableText, "Стоимость плазмотрона ТР-25, руб", "руб"},
+    {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07, руб", "руб"},
+    {"Edit11", QAccessible::EditableText, "Стоимость сопла НЗ-25, руб", "руб"},
+    {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона, час", "час"},
     {"D", QAccessible::ComboBox, "20", "мм"},
-    {"Edit4", QAccessible::EditableText, "Скорость резки", "мм/сек"},
-    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом", "м"},
-    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии", "коп./кВт*ч"},
-    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день", "час"},
-    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком", "%"},
-    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии", "%"},
-    {"Label32", QAccessible::StaticText, "5,52",
+    {"Edit4", QAccessible::EditableText, "Скорость резки, мм/сек", "мм/сек"},
+    {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом, м", "м"},
+    {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии, коп./кВт*ч", "коп./кВт*ч"},
+    {"Edit3", QAccessible::EditableText, "Количество рабочих часов в день, час", "час"},
+    {"Edit7", QAccessible::EditableText, "Коэфф. использования рабочего времени резчиком, %", "%"},
+    {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии, %", "%"},
+    {"Label32", QAccessible::StaticText, "5,52 руб.",
      "Себестоимость 1 метра реза, руб.: катод 2,32 руб (42,0 %), электроэнергия 1,17 руб "
      "(21,1 %), сопло 0,88 руб (16,0 %), плазмотрон 0,61 руб (11,0 %), аппарат 0,54 руб (9,8 %)"},
-    {"Label43", QAccessible::StaticText, "4,68", "Масса листа, тонн"},
-    {"Label46", QAccessible::StaticText, "361,5", "Затраты на разделку листа, руб"},
-    {"Label48", QAccessible::StaticText, "77,24", "Затраты на 1 тонну, руб"},
-    {"Label50", QAccessible::StaticText, "4,85", "Время разделки листа листа, час"},
-    {"Label52", QAccessible::StaticText, "0,96", "Производительность разделки в час, тонн/час"},
-    {"Label54", QAccessible::StaticText, "7,72", "Производительность разделки в день, тонн/день"},
+    {"Label43", QAccessible::StaticText, "4,68 тонн", "Масса листа, тонн"},
+    {"Label46", QAccessible::StaticText, "361,5 руб", "Затраты на разделку листа, руб"},
+    {"Label48", QAccessible::StaticText, "77,24 руб", "Затраты на 1 тонну, руб"},
+    {"Label50", QAccessible::StaticText, "4,85 час", "Время разделки листа листа, час"},
+    {"Label52", QAccessible::StaticText, "0,96 тонн/час",
+     "Производительность разделки в час, тонн/час"},
+    {"Label54", QAccessible::StaticText, "7,72 тонн/день",
+     "Производительность разделки в день, тонн/день"},
     {"Button1", QAccessible::Button, "Рассчитать", ""},
     {"Button2", QAccessible::Button, "Закрыть", ""},
 };
@@ -87,9 +167,15 @@ class AccessibilityTest : public QObject
 
     std::unique_ptr<TForm1> window;
     QHash<QObject *, QAccessibleInterface *> tree;
+    Announcements shows;
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        setUpApplication();
+        recordAccessibilityEvents(record);
+        qApp->installEventFilter(&shows);
+    }
     void init()
     {
         window = driver::openWindow();
@@ -98,6 +184,8 @@ private slots:
     }
     void cleanup()
     {
+        told.clear();
+        shows.texts.clear();
         tree.clear();
         window.reset();
     }
@@ -105,9 +193,17 @@ private slots:
     void everyControlReadsWell_data();
     void everyControlReadsWell();
     void walkReachesEveryControl();
+    void everyShownWidgetIsInTheTree();
     void everyLabelReadsItsText();
     void errorBoxReadsItsMessage_data();
     void errorBoxReadsItsMessage();
+    void fieldAnswersTextQueries_data();
+    void fieldAnswersTextQueries();
+    void fieldNamesFollowTheModel();
+    void listSaysItsItem_data();
+    void listSaysItsItem();
+    void calculationAnnouncesTheTotal();
+    void failedCalculationAnnouncesNothing();
 };
 
 void AccessibilityTest::everyControlReadsWell_data()
@@ -133,8 +229,10 @@ void AccessibilityTest::everyControlReadsWell()
     QAccessibleInterface *iface = tree.value(widget);
     QVERIFY2(iface, "not reached from the window");
     QCOMPARE(iface->role(), role);
-    // Labelled by its caption, the one its row pairs it with.
-    const QString caption = driver::captionOf(control);
+    // A list or a result is labelled by its caption, the one its row pairs it with. A field
+    // has none: a screen reader would say that label in place of the field's whole name.
+    const QString caption =
+        qobject_cast<QLineEdit *>(widget) ? QString() : driver::captionOf(control);
 #ifdef Q_OS_WIN
     // Qt on Windows names a list by its caption, its current item being its value; on Linux
     // the list is named by its item and tied to its caption by the label relation.
@@ -150,12 +248,13 @@ void AccessibilityTest::everyControlReadsWell()
 
 void AccessibilityTest::walkReachesEveryControl()
 {
-    // Every field, list and button of the window, and every result, is in the table above and
+    // Every panel, field, list and button of the window, and every result, is in the table
+    // above and
     // is reached from the window; the table names nothing the window lacks.
     QStringList inWindow;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
-            qobject_cast<QPushButton *>(w))
+            qobject_cast<QPushButton *>(w) || w->metaObject() == &QFrame::staticMetaObject)
             inWindow << w->objectName();
     }
     for (calc::Result result : calc::allResults)
@@ -175,16 +274,53 @@ void AccessibilityTest::walkReachesEveryControl()
     QCOMPARE(listed, inWindow);
 }
 
+void AccessibilityTest::everyShownWidgetIsInTheTree()
+{
+    // A screen reader goes down from the window and up again from what has the focus: every
+    // widget on show is reached, and from each the parents lead back to the window.
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window.get());
+    QStringList missed, astray;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isVisible() && !tree.contains(w))
+            missed << w->objectName();
+    }
+    for (QAccessibleInterface *iface : std::as_const(tree)) {
+        QAccessibleInterface *up = iface;
+        for (int depth = 0; up && up != root && depth < 10; ++depth)
+            up = up->parent();
+        if (up != root)
+            astray << (iface->object() ? iface->object()->objectName()
+                                       : iface->text(QAccessible::Name));
+    }
+    QCOMPARE(missed, QStringList());
+    QCOMPARE(astray, QStringList());
+}
+
 void AccessibilityTest::everyLabelReadsItsText()
 {
-    // A name given to a label would be read in place of its text: every caption, unit,
-    // designation and figure is read as it is shown.
+    // A name given to a label would be read in place of its text: every caption, unit and
+    // designation is read as it is shown. A figure is read with its unit after it; its text,
+    // which flat review reads, in its place, before the unit label, is the figure alone.
+    QHash<QString, QString> unitOf;
+    for (const layout::ResultRow &row : layout::resultRows)
+        unitOf.insert(row.figure.control.name, (window.get()->*row.unit.control.member)->text());
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     for (QLabel *label : labels) {
         QAccessibleInterface *iface = tree.value(label);
         QVERIFY2(iface, qPrintable(label->objectName()));
-        QCOMPARE(iface->text(QAccessible::Name), label->text());
+        const QString unit = unitOf.value(label->objectName());
+        if (unit.isEmpty()) {
+            QCOMPARE(iface->text(QAccessible::Name), label->text());
+            continue;
+        }
+        QCOMPARE(iface->text(QAccessible::Name), label->text() + u' ' + unit);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY2(text, qPrintable(label->objectName()));
+        QCOMPARE(text->text(0, text->characterCount()), label->text());
+        const QRect place(label->mapToGlobal(QPoint(0, 0)), label->size());
+        for (int i = 0; i < text->characterCount(); ++i)
+            QVERIFY2(place.contains(text->characterRect(i)), qPrintable(label->objectName()));
     }
 }
 
@@ -231,6 +367,152 @@ void AccessibilityTest::errorBoxReadsItsMessage()
     QCOMPARE(value, message);
     QCOMPARE(texts, QStringList(message));
     QCOMPARE(buttons.size(), 1);
+}
+
+void AccessibilityTest::fieldAnswersTextQueries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QAccessible::TextBoundaryType>("boundary");
+    QTest::addColumn<int>("step"); // the piece at the offset (0), before it (-1), after it (1)
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+
+    const auto word = QAccessible::WordBoundary;
+    const auto character = QAccessible::CharBoundary;
+    // A screen reader asks at the end of the text when the cursor is moved there word by word.
+    QTest::newRow("word at the end") << "12,5" << 4 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word at the end, as -1") << "12,5" << -1 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word at the cursor, at the end")
+        << "12,5" << -2 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word before the end") << "1,5 2" << 5 << word << -1 << " " << 3 << 4;
+    QTest::newRow("word after the end") << "1,5 2" << 5 << word << 1 << "" << 5 << 5;
+    QTest::newRow("word inside") << "1,5 2" << 1 << word << 0 << "1,5" << 0 << 3;
+    QTest::newRow("word after the first") << "1,5 2" << 1 << word << 1 << " " << 3 << 4;
+    QTest::newRow("no word before the first") << "1,5 2" << 1 << word << -1 << "" << 0 << 0;
+    QTest::newRow("character at the end") << "30" << 2 << character << 0 << "" << 2 << 2;
+    QTest::newRow("character before the end") << "30" << 2 << character << -1 << "0" << 1 << 2;
+    QTest::newRow("character inside") << "30" << 0 << character << 0 << "3" << 0 << 1;
+    QTest::newRow("character after") << "30" << 0 << character << 1 << "0" << 1 << 2;
+    QTest::newRow("sentence at the end")
+        << "1,5 2" << 5 << QAccessible::SentenceBoundary << 0 << "1,5 2" << 0 << 5;
+    QTest::newRow("line at the end")
+        << "145730" << 6 << QAccessible::LineBoundary << 0 << "145730" << 0 << 6;
+    QTest::newRow("line before the end")
+        << "145730" << 6 << QAccessible::LineBoundary << -1 << "" << 0 << 0;
+    QTest::newRow("past the end") << "30" << 3 << word << 0 << "" << -1 << -1;
+    QTest::newRow("empty field") << "" << 0 << word << 0 << "" << 0 << 0;
+}
+
+void AccessibilityTest::fieldAnswersTextQueries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(QAccessible::TextBoundaryType, boundary);
+    QFETCH(int, step);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    window->Edit4->setText(text); // leaves the cursor at the end
+    QAccessibleTextInterface *field = tree.value(window->Edit4)->textInterface();
+    QVERIFY(field);
+    int from = -3, to = -3;
+    QString found;
+    {
+        Watchdog guard("a text query");
+        found = step == 0  ? field->textAtOffset(offset, boundary, &from, &to)
+                : step < 0 ? field->textBeforeOffset(offset, boundary, &from, &to)
+                           : field->textAfterOffset(offset, boundary, &from, &to);
+    }
+    QCOMPARE(found, piece);
+    QCOMPARE(from, start);
+    QCOMPARE(to, end);
+}
+
+void AccessibilityTest::fieldNamesFollowTheModel()
+{
+    // The designations of the torch and the nozzle, which the model writes, are part of their
+    // fields' names.
+    QVERIFY(driver::chooseItem(window->V, 0));
+    QCOMPARE(window->Label60->text(), QString("ТР-15"));
+    const std::tuple<QLineEdit *, QLabel *, QString> rows[] = {
+        {window->Edit8, window->Label60, "Стоимость плазмотрона "},
+        {window->Edit11, window->Label59, "Стоимость сопла "}};
+    for (const auto &[field, designation, caption] : rows)
+        QCOMPARE(tree.value(field)->text(QAccessible::Name),
+                 caption + designation->text() + ", руб");
+}
+
+void AccessibilityTest::listSaysItsItem_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("model") << "V"
+                           << "ЗОЛК-30"
+                           << "ЗОЛК-40";
+    QTest::newRow("thickness") << "D"
+                               << "20"
+                               << "25";
+}
+
+void AccessibilityTest::listSaysItsItem()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, item);
+    QFETCH(QString, next);
+
+    // Orca reads a list's item from its text, and says a new item when it is put in as the
+    // list's text, all of it selected.
+    auto *widget = window->findChild<QComboBox *>(list);
+    QAccessibleInterface *iface = tree.value(widget);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), item);
+
+    told.clear();
+    widget->setFocus();
+    driver::typeKey(widget, Qt::Key_Down, {}, {});
+    QCOMPARE(widget->currentText(), next);
+    QList<Told> inserted;
+    for (const Told &t : std::as_const(told))
+        if (t.type == QAccessible::TextInserted && t.object == list)
+            inserted << t;
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted[0].text, next);
+    QCOMPARE(text->text(0, text->characterCount()), next);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->selectionCount(), 1);
+    QCOMPARE(std::pair(start, end), std::pair(0, int(next.size())));
+}
+
+void AccessibilityTest::calculationAnnouncesTheTotal()
+{
+    // Told as a notification, with the focus left on the button; again for the same figures.
+    window->Button1->setFocus();
+    shows.texts.clear();
+    for (int press = 0; press < 2; ++press)
+        QVERIFY(!answerErrorBox([this] { window->Button1->click(); }).shown);
+    QCOMPARE(shows.texts, QStringList(2, "Себестоимость 1 метра реза = 5,52 руб."));
+    QCOMPARE(QApplication::focusWidget(), window->Button1);
+    auto *notice = window->findChild<QWidget *>("Announcement");
+    QVERIFY(notice);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QCOMPARE(iface->parent(), QAccessible::queryAccessibleInterface(window.get()));
+    // Nothing to see: a sighted user has the figures.
+    QVERIFY(notice->size().isEmpty());
+}
+
+void AccessibilityTest::failedCalculationAnnouncesNothing()
+{
+    shows.texts.clear();
+    window->Edit7->setText("0");
+    QVERIFY(answerErrorBox([this] { window->Button1->click(); }).shown);
+    QCOMPARE(shows.texts, QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,6 +4,7 @@
 #include "calc/cost.h"
 #include "calc/float_failure.h"
 #include "catalogue/choice.h"
+#include "ui/accessibility.h"
 #include "ui/error_box.h"
 #include "ui/figure_label.h"
 #include "ui/key_filter.h"
@@ -128,7 +129,6 @@ QString whatItIs(const TForm1 &form, const layout::ResultRow &row)
     return captionOf(form, row) + QStringLiteral(", ") + (form.*row.unit.control.member)->text();
 }
 
-
 // The relative luminance of a colour and the contrast of two, as WCAG defines them.
 double luminance(const QColor &colour)
 {
@@ -238,28 +238,38 @@ void TForm1::createControls()
 
 void TForm1::describeForAssistiveTechnology()
 {
-    // Captions name their fields and lists; a caption of two lines is joined into one name.
-    // A field's or list's unit is its description: the unit label beside it is read apart.
-    const auto describe = [this](const layout::Label &caption, const layout::Label &secondLine,
-                                 QWidget *control, const layout::Label &unit) {
-        QLabel *label = this->*caption.control.member;
-        label->setBuddy(control);
-        if (secondLine)
-            control->setAccessibleName(label->text() + u' ' +
-                                       (this->*secondLine.control.member)->text());
-        if (unit)
-            control->setAccessibleDescription((this->*unit.control.member)->text());
-    };
-    for (const layout::ListRow &row : layout::listRows)
-        describe(row.caption, layout::none, this->*row.list.member, row.unit);
-    for (const layout::FieldRow &row : layout::fieldRows)
-        describe(row.caption, row.secondLine, this->*row.field.member, row.unit);
+    // A list is labelled by its caption and named by its item; its unit is its description.
+    for (const layout::ListRow &row : layout::listRows) {
+        QComboBox *list = this->*row.list.member;
+        (this->*row.caption.control.member)->setBuddy(list);
+        if (row.unit)
+            list->setAccessibleDescription((this->*row.unit.control.member)->text());
+    }
+    nameFields();
 
     // A result is read by its figure; its description says what the figure is and its unit.
     // An accessible name on a label would hide the figure.
     for (const layout::ResultRow &row : layout::resultRows) {
         (this->*row.caption.control.member)->setBuddy(this->*row.figure.control.member);
         (this->*row.figure.control.member)->setAccessibleDescription(whatItIs(*this, row));
+    }
+}
+
+void TForm1::nameFields()
+{
+    // A field is named by its whole caption and its unit, «Коэфф. использования рабочего
+    // времени резчиком, %», and has no caption label: a screen reader speaks a label in place
+    // of the name, only the first line of a caption of two, and leaves out a unit whose letters
+    // are in the caption («час» in «часов»). Its unit is also its description.
+    for (const layout::FieldRow &row : layout::fieldRows) {
+        QString name = (this->*row.caption.control.member)->text();
+        for (const layout::Label &more : {row.secondLine, row.designation})
+            if (more)
+                name += u' ' + (this->*more.control.member)->text();
+        const QString unit = (this->*row.unit.control.member)->text();
+        QLineEdit *field = this->*row.field.member;
+        field->setAccessibleName(name + QStringLiteral(", ") + unit);
+        field->setAccessibleDescription(unit);
     }
 }
 
@@ -335,6 +345,8 @@ void TForm1::showFigure(calc::Result result, const QString &text)
     QLabel *figure = this->*row.figure.control.member;
     QLabel *unit = this->*row.unit.control.member;
     setLabelText(figure, text);
+    // A screen reader speaks a label's name, never its description: the name carries the unit.
+    figure->setAccessibleName(text + u' ' + unit->text());
 
     // The next control on the unit's row, or the window's edge, bounds how far it may move.
     const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());
@@ -538,6 +550,8 @@ void TForm1::showModel(const catalogue::ModelChoice &choice)
     D->setCurrentIndex(choice.thicknessSelected);
     for (const auto &[label, text] : layout::modelLabels)
         setLabelText(this->*label, qText(choice.*text));
+    // The designations are part of their fields' names.
+    nameFields();
 }
 
 void TForm1::FormCreate()
@@ -556,6 +570,11 @@ void TForm1::Button1Click()
         refusedInput = sheet.lastRead;
         throw;
     }
+    // The total, told to a screen reader where the focus stays.
+    const layout::ResultRow &total = layout::rowOf(calc::Result::Label32);
+    announce(this, (this->*total.caption.control.member)->text() + u' ' +
+                       (this->*total.figure.control.member)->text() + u' ' +
+                       (this->*total.unit.control.member)->text());
 }
 
 void TForm1::Button2Click()

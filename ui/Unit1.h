@@ -164,6 +164,7 @@ protected:
 private:
     void createControls();
     void describeForAssistiveTechnology();
+    void nameFields();
     void setKeyboardOrder();
     std::array<QWidget *, 16> keyboardOrder() const;
     void createEstimateAction();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
+#include "ui/accessibility.h"
 #include "ui/window_layout.h"
 
 #include <QApplication>
@@ -65,4 +66,5 @@ void setUpApplication()
     // Qt's own texts, such as a field's context menu, in Russian as the window is, whatever
     // the desktop's language; without the file they stay in English.
     installQtTranslation();
+    installAccessibility();
 }

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What a blind user hears: runs the Orca screen reader (in Russian, headless, under Xvfb with a
+# private session bus and the accessibility bus) against the window, changes each list and
+# back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
+# review and presents the figures of the sheet-cost row; then prints what Orca said, one line
+# per stop: the key and Orca's utterances after it, separated by « | ».
+#
+#   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
+#                                          speech-dispatcher, espeak-ng, Xvfb and xdotool
+#                                          with apt-get where they are missing)
+#
+# Orca's debug log is the record of every utterance; the speech itself goes to a null sound
+# device. The log and the key times stay in the folder named at the end.
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+    here=$(cd "$(dirname "$0")/.." && pwd)
+    . "$here/tools/packages.sh"
+    install_missing orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core \
+        dbus-x11 python3-pyatspi xvfb xdotool locales
+    if ! locale -a 2>/dev/null | grep -qix ru_RU.utf8; then
+        as_root localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+    fi
+    program=$(realpath "${1:-$here/build/ui/zolk-cost}")
+    [ -x "$program" ] || {
+        echo "no program at $program: build it first (./build.sh test)" >&2
+        exit 1
+    }
+    work=$(mktemp -d /tmp/orca-transcript.XXXXXX)
+    mkdir -p -m 700 "$work/run"
+    # A home of its own: Orca's settings, speech-dispatcher's and the sound device stay there.
+    mkdir -p "$work/home"
+    echo 'pcm.!default {type null}' >"$work/home/.asoundrc"
+    # speech-dispatcher opens PulseAudio unless told otherwise; without a sound server it would
+    # never answer, and Orca waits for it at every key.
+    mkdir -p "$work/home/.config"
+    cp -r /etc/speech-dispatcher "$work/home/.config/"
+    echo 'AudioOutputMethod "alsa"' >>"$work/home/.config/speech-dispatcher/speechd.conf"
+    env -i PATH="$PATH" HOME="$work/home" LANG=ru_RU.UTF-8 LANGUAGE=ru LC_ALL=ru_RU.UTF-8 \
+        XDG_RUNTIME_DIR="$work/run" \
+        dbus-run-session -- "$0" --inside "$program" "$work"
+    /usr/bin/python3 "$here/tools/orca_transcript.py" "$work/orca.log" "$work/keys.log"
+    echo "(Orca's log and the key times: $work)" >&2
+    exit 0
+fi
+
+program=$2
+work=$3
+
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+for _ in $(seq 50); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+# Orca's debug file is written line by line, so that what it said is there even if it is stopped;
+# without a braille display, Orca's attempts to reach one only hold it up.
+/usr/bin/python3 -c '
+import builtins, runpy, sys
+plain_open = builtins.open
+def open(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == sys.argv[1] and "w" in mode:
+        buffering = 1
+    return plain_open(file, mode, buffering, *args, **kwargs)
+builtins.open = open
+sys.argv[1:] = ["--debug-file=" + sys.argv[1], "--disable=braille"]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$work/orca.log" >"$work/orca.out" 2>&1 &
+orca=$!
+sleep 6
+
+printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "window opened" >>"$work/keys.log"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.out" 2>&1 &
+app=$!
+window=$(xdotool search --sync --name 'Расчет себестоимости' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 3
+
+# Each stop: the time, what was pressed and why, then a pause for Orca to speak.
+stop() {
+    local what=$1
+    shift
+    printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$what" >>"$work/keys.log"
+    xdotool key --delay 80 "$@"
+    sleep "${pause:-1.5}"
+}
+# The lists are changed and changed back, so that the window computes with its start texts.
+stop "Down: the next model" Down
+stop "Up: back to the model" Up
+stop "Alt+Down: the list opens" alt+Down
+stop "Down: the next model in the open list" Down
+stop "Escape: the list closes unchanged" Escape
+for i in $(seq 16); do
+    stop "Tab $i" Tab
+    if [ "$i" = 9 ]; then
+        stop "Down: the next thickness" Down
+        stop "Up: back to the thickness" Up
+    fi
+done
+stop "Shift+Tab" shift+Tab
+stop "Shift+Tab" shift+Tab
+pause=3 stop "Space: Рассчитать" space
+stop "flat review: top" Insert+KP_Home
+for i in $(seq 17); do
+    stop "flat review: next line" KP_Page_Up
+done
+# Back up to the row of the sheet cost and the total, then word by word to each figure there.
+for i in $(seq 4); do
+    stop "flat review: previous line" KP_Home
+done
+for i in $(seq 5); do
+    stop "flat review: next word" KP_Right
+done
+stop "flat review: the object" Insert+KP_Begin
+for i in $(seq 7); do
+    stop "flat review: next word" KP_Right
+done
+stop "flat review: the object" Insert+KP_Begin
+# Orca leaves the last key of a session unanswered until another comes: one more, unrecorded.
+xdotool key shift
+sleep 2
+
+kill "$app" 2>/dev/null || true
+sleep 1
+kill -TERM "$orca" 2>/dev/null || true
+for _ in $(seq 50); do
+    kill -0 "$orca" 2>/dev/null || break
+    sleep 0.1
+done
+kill -KILL "$orca" 2>/dev/null || true
+speechd=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+[ -z "$speechd" ] || kill "$speechd" 2>/dev/null || true
+kill "$xvfb" 2>/dev/null || true
+wait 2>/dev/null || true

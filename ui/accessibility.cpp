@@ -1,0 +1,482 @@
+// SPDX-License-Identifier: MIT
+#include "ui/accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+void (*eventRecorder)(QAccessibleEvent *) = nullptr;
+
+// Sends an event the window raises itself to the screen reader, and to the recorder if set.
+void tell(QAccessibleEvent *event)
+{
+    if (eventRecorder)
+        eventRecorder(event);
+    QAccessible::updateAccessibility(event);
+}
+
+// A piece of a text: the characters from `start` up to, not including, `end`.
+struct Piece
+{
+    int start;
+    int end;
+};
+
+// The places where pieces of the given kind meet in `text`, from 0 to its end. A word ends
+// only where a word starts or ends: the blanks and punctuation between words are pieces of
+// their own, as Qt counts them.
+QList<int> boundaries(const QString &text, QAccessible::TextBoundaryType type)
+{
+    const int length = int(text.size());
+    QList<int> places{0};
+    if (type == QAccessible::CharBoundary || type == QAccessible::WordBoundary ||
+        type == QAccessible::SentenceBoundary) {
+        const auto kind = type == QAccessible::CharBoundary   ? QTextBoundaryFinder::Grapheme
+                          : type == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                              : QTextBoundaryFinder::Sentence;
+        QTextBoundaryFinder finder(kind, text);
+        // Each step moves forward or ends the walk: it cannot run for ever.
+        for (int step = 0; step < length; ++step) {
+            const int place = int(finder.toNextBoundary());
+            if (place <= places.last() || place >= length)
+                break;
+            const auto item = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+            if (kind != QTextBoundaryFinder::Word || (finder.boundaryReasons() & item))
+                places.append(place);
+        }
+    }
+    // A line, a paragraph or no boundary at all: the whole text, which has one line.
+    places.append(length);
+    return places;
+}
+
+// The piece around `offset`; at the end of the text, the last piece, which ends there.
+Piece pieceAt(const QList<int> &places, int offset)
+{
+    for (qsizetype i = 1; i < places.size(); ++i) {
+        if (offset < places[i])
+            return {places[i - 1], places[i]};
+    }
+    return {places[places.size() - 2], places.last()};
+}
+
+// The piece of `text` of the given kind at `offset` (step 0), the one before it (-1) or after
+// it (1), for a text interface with its cursor at `cursor`. The offset may be the end of the
+// text (also written -1) or the cursor (-2); past the text there is no piece.
+QString pieceOf(const QString &text, int cursor, int offset, QAccessible::TextBoundaryType type,
+                int step, int *startOffset, int *endOffset)
+{
+    const int length = int(text.size());
+    if (offset == -1)
+        offset = length;
+    else if (offset == -2)
+        offset = cursor;
+    *startOffset = *endOffset = -1;
+    if (offset < 0 || offset > length)
+        return {};
+    if (length == 0) {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+    const QList<int> places = boundaries(text, type);
+    Piece found = pieceAt(places, offset);
+    if (type == QAccessible::CharBoundary && offset == length)
+        found = {length, length}; // no character at the end, the last one before it
+    if (step < 0)
+        found = found.start > 0 ? pieceAt(places, found.start - 1) : Piece{0, 0};
+    else if (step > 0)
+        found = found.end < length ? pieceAt(places, found.end) : Piece{length, length};
+    *startOffset = found.start;
+    *endOffset = found.end;
+    return text.mid(found.start, found.end - found.start);
+}
+
+// The program's fields, as Qt's own line edit interface shows them, but answering the text
+// queries themselves.
+class FieldInterface : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface
+{
+public:
+    explicit FieldInterface(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        // The fields show their text as it is: none hides it as a password.
+        if (which == QAccessible::Value)
+            return field()->text();
+        return QAccessibleWidget::text(which);
+    }
+
+    void setText(QAccessible::Text which, const QString &text) override
+    {
+        if (which == QAccessible::Value)
+            field()->setText(text);
+        else
+            QAccessibleWidget::setText(which, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.readOnly = field()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // The text interface.
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && field()->hasSelectedText()) {
+            *startOffset = field()->selectionStart();
+            *endOffset = field()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override
+    {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override
+    {
+        if (selectionIndex == 0)
+            field()->deselect();
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override
+    {
+        if (selectionIndex == 0)
+            field()->setSelection(startOffset, endOffset - startOffset);
+    }
+
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = field()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // Across, measured from the field's own cursor, so that its margins and scrolling
+        // count. Down, from the field's top as Qt's own interface has it: a screen reader's
+        // flat review then reads the field's text on the line of its caption's first line.
+        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QFontMetrics metrics(field()->font());
+        const auto advance = [&](int count) { return metrics.horizontalAdvance(text.left(count)); };
+        const int x = cursor.x() + advance(offset) - advance(field()->cursorPosition());
+        return QRect(field()->mapToGlobal(QPoint(x, field()->textMargins().top())),
+                     QSize(advance(offset + 1) - advance(offset), metrics.height()));
+    }
+
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const QPoint inField = field()->mapFromGlobal(point);
+        if (!field()->rect().contains(inField))
+            return -1;
+        return field()->cursorPositionAt(inField);
+    }
+
+    void scrollToSubstring(int startIndex, int endIndex) override
+    {
+        field()->setCursorPosition(endIndex);
+        field()->setCursorPosition(startIndex);
+    }
+
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        // One run without attributes: the field's text has a single look.
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override
+    {
+        return pieceOf(field()->text(), field()->cursorPosition(), offset, type, 0, startOffset,
+                       endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override
+    {
+        return pieceOf(field()->text(), field()->cursorPosition(), offset, type, -1, startOffset,
+                       endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override
+    {
+        return pieceOf(field()->text(), field()->cursorPosition(), offset, type, 1, startOffset,
+                       endOffset);
+    }
+
+    // The editable text interface: text that arrives this way is not typed, so the keystroke
+    // filter does not see it, as with text pasted from the field's menu.
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+    }
+    void insertText(int offset, const QString &text) override
+    {
+        field()->setText(field()->text().insert(offset, text));
+    }
+    void replaceText(int startOffset, int endOffset, const QString &text) override
+    {
+        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+};
+
+// A text interface for a text the user reads but does not edit: a list's item, a figure. The
+// cursor stays at its start; `selected` says whether all of it counts as selected.
+class ShownText : public QAccessibleTextInterface
+{
+public:
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = selectionIndex == 0 && selectionCount() > 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return selected() && characterCount() > 0 ? 1 : 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset > endOffset)
+            return {};
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override
+    {
+        return pieceOf(shownText(), 0, offset, type, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override
+    {
+        return pieceOf(shownText(), 0, offset, type, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override
+    {
+        return pieceOf(shownText(), 0, offset, type, 1, startOffset, endOffset);
+    }
+
+protected:
+    virtual QString shownText() const = 0;
+    virtual bool selected() const = 0;
+};
+
+// The program's lists, as Qt's own combo box interface shows them, with the chosen item as
+// their text as well: Orca 43 finds a list's item only through a text or a selection
+// interface, and Qt 6.4 gives a list neither, so the item was never spoken.
+class ListInterface : public QAccessibleWidget, public ShownText
+{
+public:
+    explicit ListInterface(QComboBox *list) : QAccessibleWidget(list, QAccessible::ComboBox)
+    {
+        // Orca 43 passes over the events Qt sends when a list's item changes; the item put in
+        // as its text, all of it selected, is what it speaks. (Told that the old item was taken
+        // out, it says «Выбранное удалено» first.)
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString &text) {
+            QAccessibleTextInsertEvent event(list, 0, text);
+            tell(&event);
+        });
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // Its one child is the view of the open list.
+    int childCount() const override { return 1; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == list()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        // Named by its item, as Qt does on this platform; its caption is its label.
+        if (which == QAccessible::Value ||
+            (which == QAccessible::Name && widget()->accessibleName().isEmpty()))
+            return list()->currentText();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (list()->view()->isVisible())
+            list()->hidePopup();
+        else
+            list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+protected:
+    // The chosen item, all of it selected.
+    QString shownText() const override { return list()->currentText(); }
+    bool selected() const override { return true; }
+
+private:
+    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+};
+
+// The result figures, as Qt's own label interface shows them, but named by the figure and its
+// unit, which the window sets as their accessible name: Orca 43 speaks a label's name and
+// never its description. The figure alone is their text, which flat review reads, with the
+// unit label after it.
+class FigureInterface : public QAccessibleWidget, public ShownText
+{
+public:
+    explicit FigureInterface(QLabel *figure) : QAccessibleWidget(figure, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? figure()->text()
+                                                        : widget()->accessibleName();
+        return QAccessibleWidget::text(which);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QRect characterRect(int offset) const override
+    {
+        const QString text = figure()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // The figure is drawn from the left of the label, across its middle.
+        const QFontMetrics metrics(figure()->font());
+        const QRect room = figure()->contentsRect();
+        const int x = room.left() + metrics.horizontalAdvance(text.left(offset));
+        const int y = room.top() + (room.height() - metrics.height()) / 2;
+        return QRect(figure()->mapToGlobal(QPoint(x, y)),
+                     QSize(metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height()));
+    }
+
+protected:
+    QString shownText() const override { return figure()->text(); }
+    bool selected() const override { return false; }
+
+private:
+    QLabel *figure() const { return static_cast<QLabel *>(widget()); }
+};
+
+QAccessibleInterface *windowInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("QFrame") && object->metaObject() == &QFrame::staticMetaObject)
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Pane);
+    if (className == QLatin1String("QLineEdit"))
+        return new FieldInterface(static_cast<QLineEdit *>(object));
+    if (className == QLatin1String("FigureLabel"))
+        return new FigureInterface(static_cast<QLabel *>(object));
+    if (className == QLatin1String("Announcement"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (className == QLatin1String("QComboBox"))
+        return new ListInterface(static_cast<QComboBox *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(windowInterface);
+}
+
+void recordAccessibilityEvents(void (*recorder)(QAccessibleEvent *event))
+{
+    eventRecorder = recorder;
+}
+
+void announce(QWidget *window, const QString &text)
+{
+    auto *notice = window->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new Announcement(window);
+        notice->setObjectName(QStringLiteral("Announcement"));
+        notice->setGeometry(0, 0, 0, 0);
+        notice->lower();
+    }
+    // A screen reader speaks a notification as it appears: hidden first, it appears again
+    // for each text, the same one included.
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+}
