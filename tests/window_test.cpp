@@ -476,6 +476,8 @@ void WindowTest::staleFigures()
         QCOMPARE(figure->text(), shownByLastRun[int(result)]);
         QCOMPARE(figure->palette().color(QPalette::WindowText) != normalColour, expected);
         QCOMPARE(figure->accessibleDescription().contains(", не пересчитано"), expected);
+        // What a screen reader speaks of it.
+        QCOMPARE(figure->accessibleName().endsWith(", не пересчитано"), expected);
         QCOMPARE(figure->font().bold(), result == calc::Result::Label32);
     }
 }

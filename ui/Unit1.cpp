@@ -345,8 +345,6 @@ void TForm1::showFigure(calc::Result result, const QString &text)
     QLabel *figure = this->*row.figure.control.member;
     QLabel *unit = this->*row.unit.control.member;
     setLabelText(figure, text);
-    // A screen reader speaks a label's name, never its description: the name carries the unit.
-    figure->setAccessibleName(text + u' ' + unit->text());
 
     // The next control on the unit's row, or the window's edge, bounds how far it may move.
     const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());
@@ -407,6 +405,13 @@ void TForm1::showStaleness()
         if (stale)
             colours.setColor(QPalette::WindowText, staleColour(palette().color(QPalette::Window)));
         figure->setPalette(colours);
+
+        // A screen reader speaks a label's name, never its description: the name carries the
+        // unit, and the note that the figure is not recalculated.
+        if (figure->text() != QLatin1String(layout::unknownFigure))
+            figure->setAccessibleName(figure->text() + u' ' +
+                                      (this->*row.unit.control.member)->text() +
+                                      (stale ? QStringLiteral(", не пересчитано") : QString()));
 
         QString description = whatItIs(*this, row);
         QString tip =
