@@ -349,7 +349,12 @@ public:
 
     QString text(QAccessible::Text which) const override
     {
-        // Named by its item, as Qt does on this platform; its caption is its label.
+#ifndef Q_OS_UNIX
+        // Named by its caption, as Qt does on Windows, its item being its value.
+        if (which == QAccessible::Name)
+            return QAccessibleWidget::text(which);
+#endif
+        // Named by its item, as Qt does on Linux; its caption is its label.
         if (which == QAccessible::Value ||
             (which == QAccessible::Name && widget()->accessibleName().isEmpty()))
             return list()->currentText();
