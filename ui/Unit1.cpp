@@ -217,8 +217,6 @@ void TForm1::createControls()
     for (const layout::ResultRow &row : layout::resultRows) {
         makeLabel(*this, this, row.caption);
         makeLabel<FigureLabel>(*this, this, row.figure);
-        // Selected with the mouse and copied; not a stop of the Tab key.
-        (this->*row.figure.control.member)->setTextInteractionFlags(Qt::TextSelectableByMouse);
         setLabelText(this->*row.figure.control.member, QString::fromUtf8(layout::unknownFigure));
         makeLabel(*this, this, row.unit);
     }
@@ -344,6 +342,9 @@ void TForm1::showFigure(calc::Result result, const QString &text)
     const layout::ResultRow &row = layout::rowOf(result);
     QLabel *figure = this->*row.figure.control.member;
     QLabel *unit = this->*row.unit.control.member;
+    // A figure can be selected with the mouse and copied, without becoming a stop of the Tab
+    // key; a "?" need not be, and a label laid out for selection costs the start its time.
+    figure->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setLabelText(figure, text);
 
     // The next control on the unit's row, or the window's edge, bounds how far it may move.

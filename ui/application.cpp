@@ -2,34 +2,13 @@
 #include "ui/application.h"
 
 #include "ui/accessibility.h"
-#include "ui/window_layout.h"
+#include "ui/window_font.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include <algorithm>
-
-QFont windowFont()
-{
-    // The layout is measured with Liberation Sans Narrow (Debian's fonts-liberation).
-    QFont font(QStringLiteral("Liberation Sans Narrow"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-
-    // Where fontconfig has to put a wider face in its place, that face is condensed until the
-    // widest caption takes the room it takes in the narrow face, so no caption runs into its
-    // field. A metric twin (Arial Narrow, Nimbus Sans Narrow) is left as it is.
-    constexpr int narrowWidth = layout::widestCaptionWidth;
-    const int width =
-        QFontMetrics(font).horizontalAdvance(QString::fromUtf8(layout::widestCaption));
-    if (width > narrowWidth + narrowWidth / 20)
-        font.setStretch(std::max(50, 100 * narrowWidth / width));
-    return font;
-}
 
 bool installQtTranslation()
 {

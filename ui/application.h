@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QFont>
-
-// The font of the whole window: 11 pixels high and narrow enough for every caption to clear
-// its field at the window's fixed places.
-QFont windowFont();
-
 // Loads Qt's Russian translation (qtbase_ru.qm); false where it is not found.
 bool installQtTranslation();
 
