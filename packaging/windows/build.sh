@@ -293,6 +293,13 @@ wait_for() {
     return 1
 }
 click() { desktop xdotool mousemove $((X + $1)) $((Y + $2)) click 1; sleep 0.5; }
+# In the shown window: presses «Рассчитать» and takes the window's picture into $1.
+calculate_and_shoot() {
+    eval "$(desktop xdotool getwindowgeometry --shell "$(window "Расчет себестоимости")")"
+    sleep 1
+    click 404 324 # «Рассчитать»
+    desktop import -window "$(window "Расчет себестоимости")" "$1"
+}
 target=$(shortcut_target "$shortcut")
 check_name="the Start-menu entry starts the installed program"
 check test "$target" = 'C:\Program Files\zolk-cost\zolk-cost.exe'
@@ -301,10 +308,7 @@ program=$!
 check_name="the window appears"
 check wait_for "Расчет себестоимости 1 метра реза"
 if [ -n "$(window "Расчет себестоимости 1 метра реза")" ]; then
-    eval "$(desktop xdotool getwindowgeometry --shell "$(window "Расчет себестоимости")")"
-    sleep 1
-    click 404 324 # «Рассчитать»
-    desktop import -window "$(window "Расчет себестоимости")" "$out/installed-window.png"
+    calculate_and_shoot "$out/installed-window.png"
     # The utilisation (Edit7) to 0: the calculation divides by it.
     click 545 137
     desktop xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace
@@ -331,10 +335,7 @@ program=$!
 check_name="the window appears without its font files"
 check wait_for "Расчет себестоимости 1 метра реза"
 if [ -n "$(window "Расчет себестоимости 1 метра реза")" ]; then
-    eval "$(desktop xdotool getwindowgeometry --shell "$(window "Расчет себестоимости")")"
-    sleep 1
-    click 404 324
-    desktop import -window "$(window "Расчет себестоимости")" "$out/without-fonts.png"
+    calculate_and_shoot "$out/without-fonts.png"
     click 597 324
 fi
 timeout 10 tail --pid="$program" -f /dev/null || kill "$program" 2>/dev/null || true
