@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/application.h"
 #include "ui/figure_label.h"
+#include "ui/result_rows.h"
 #include "ui/window_layout.h"
 
 #include <QAbstractItemView>
@@ -24,6 +25,12 @@
 #include <memory>
 
 namespace driver {
+
+// The window's result rows.
+inline ResultRows &resultsOf(const TForm1 &window)
+{
+    return *window.findChild<ResultRows *>(QStringLiteral("results"));
+}
 
 // A shown window of its own for each test.
 inline std::unique_ptr<TForm1> openWindow()
@@ -182,7 +189,7 @@ inline QStringList figureProblems(TForm1 &window, const UnitRoom &room, const QS
     const auto result =
         std::ranges::find(calc::allResults, QString(room.result),
                           [](calc::Result r) { return QString::fromUtf8(calc::nameOf(r)); });
-    window.showFigure(*result, figure);
+    resultsOf(window).show(*result, figure);
     auto *label = window.findChild<QLabel *>(room.result);
     auto *unit = window.findChild<QLabel *>(room.unit);
     QStringList problems;

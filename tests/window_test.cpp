@@ -471,7 +471,7 @@ void WindowTest::staleFigures()
         const QString name = QString::fromUtf8(calc::nameOf(result));
         QLabel *figure = label(name);
         const bool expected = stale.contains(name);
-        QCOMPARE(window->isStale(result), expected);
+        QCOMPARE(driver::resultsOf(*window).isStale(result), expected);
         // The text stays as it was written; only its colour and description tell.
         QCOMPARE(figure->text(), shownByLastRun[int(result)]);
         QCOMPARE(figure->palette().color(QPalette::WindowText) != normalColour, expected);
@@ -505,7 +505,7 @@ void WindowTest::staleColourStandsOut()
 
     window->Button1->click();
     window->Edit4->setText("20");
-    QVERIFY(window->isStale(calc::Result::Label50));
+    QVERIFY(driver::resultsOf(*window).isStale(calc::Result::Label50));
     // The desktop turns dark while the figure is shown.
     const QPalette original = QApplication::palette();
     if (dark) {

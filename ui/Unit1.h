@@ -3,31 +3,29 @@
 
 // The program's one window and its handlers. How a press of "Рассчитать" runs:
 //   Button1 clicked → runHandler (error_box.h) → Button1Click → calc::calculate, which reads
-//   the fields and writes the figures through a WindowSheet (the window as the calculation
-//   sees it: ui/window_layout.h maps each input and result to its control) → a failure
-//   arrives as a calc::FloatFailure → runHandler shows it in the error box, and the window
-//   keeps the figures written before it.
+//   the fields and writes the figures through the window's sheet (the window as the
+//   calculation sees it: ui/window_layout.h maps each input and result to its control, and
+//   ui/result_rows.h shows the figures) → a failure arrives as a calc::FloatFailure →
+//   runHandler shows it in the error box, and the window keeps the figures written before it.
 // A choice in a list runs VChange or DChange the same way, through runHandler.
 
 #include "calc/cost.h"
-#include "calc/shares.h"
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 namespace catalogue {
 struct ModelChoice;
 }
 
-class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class NumberKeyFilter;
+class ResultRows;
 
 // Every control keeps the name the product gives it; its Qt objectName is that name too. The
 // window is built from the rows of ui/window_layout.h.
@@ -45,116 +43,89 @@ public:
     void VChange();      // a model chosen by the user
     void DChange();      // a thickness chosen by the user
 
-    // Writes a label's text and fits the label to it.
-    static void setLabelText(QLabel *label, const QString &text);
-
-    // Shows a figure: its whole text in the label and its tooltip, its unit moved right
-    // where a long figure would run into it, and the figure cut short where even then it
-    // has no room.
-    void showFigure(calc::Result result, const QString &text);
-
-    // A figure is not recalculated when an input it was computed from now has another text
-    // than the one read for it. "?" is never stale.
-    bool isStale(calc::Result result) const;
-
-    // The text an input is read from: a field's, or the thickness list's current one.
-    QString inputText(calc::Input input) const;
-
-    // The input texts a calculation read when it wrote `result`.
-    using InputTexts = std::array<QString, calc::allInputs.size()>;
-    void recordInputsOf(calc::Result result, const InputTexts &read);
-
-    // The five shares the total was made of, shown with it in its tooltip and description.
-    void showShares(const calc::MetreShares &shares, double total);
-
-    // The whole estimate as a table for a spreadsheet: a line per row, cells separated by
-    // tabs. «Копировать расчёт» puts it on the clipboard, when every figure is current.
-    QString estimateText() const;
-    QAction *copyEstimate = nullptr;
-
     // Apparatus group.
-    QFrame *Panel1;
-    QLabel *Label56; // "Выберите аппарат:"
-    QComboBox *V;    // model
-    QLabel *Label55;
-    QLineEdit *Edit13; // power, kW
-    QLabel *Label30;
-    QLabel *Label11;
-    QLineEdit *Edit6; // apparatus cost
-    QLabel *Label12;
-    QLabel *Label16;
-    QLabel *Label60;  // torch designation
-    QLineEdit *Edit8; // torch cost
-    QLabel *Label17;
-    QLabel *Label20;
-    QLineEdit *Edit10; // cathode cost
-    QLabel *Label21;
-    QLabel *Label22;
-    QLabel *Label59;   // nozzle designation
-    QLineEdit *Edit11; // nozzle cost
-    QLabel *Label23;
-    QLabel *Label18;
-    QLineEdit *Edit9; // torch life, hours
-    QLabel *Label19;
+    QFrame *Panel1 = nullptr;
+    QLabel *Label56 = nullptr; // "Выберите аппарат:"
+    QComboBox *V = nullptr;    // model
+    QLabel *Label55 = nullptr;
+    QLineEdit *Edit13 = nullptr; // power, kW
+    QLabel *Label30 = nullptr;
+    QLabel *Label11 = nullptr;
+    QLineEdit *Edit6 = nullptr; // apparatus cost
+    QLabel *Label12 = nullptr;
+    QLabel *Label16 = nullptr;
+    QLabel *Label60 = nullptr;  // torch designation
+    QLineEdit *Edit8 = nullptr; // torch cost
+    QLabel *Label17 = nullptr;
+    QLabel *Label20 = nullptr;
+    QLineEdit *Edit10 = nullptr; // cathode cost
+    QLabel *Label21 = nullptr;
+    QLabel *Label22 = nullptr;
+    QLabel *Label59 = nullptr;   // nozzle designation
+    QLineEdit *Edit11 = nullptr; // nozzle cost
+    QLabel *Label23 = nullptr;
+    QLabel *Label18 = nullptr;
+    QLineEdit *Edit9 = nullptr; // torch life, hours
+    QLabel *Label19 = nullptr;
 
     // Thickness group.
-    QFrame *Panel2;
-    QLabel *Label3;
-    QComboBox *D; // thickness, mm
-    QLabel *Label4;
-    QLabel *Label7;
-    QLineEdit *Edit4; // cutting speed, mm/s
-    QLabel *Label8;
-    QLabel *Label9;
-    QLineEdit *Edit5; // cut length per cathode, m
-    QLabel *Label10;
+    QFrame *Panel2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QComboBox *D = nullptr; // thickness, mm
+    QLabel *Label4 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLineEdit *Edit4 = nullptr; // cutting speed, mm/s
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLineEdit *Edit5 = nullptr; // cut length per cathode, m
+    QLabel *Label10 = nullptr;
 
     // Operating conditions.
-    QLabel *Label1;
-    QLineEdit *Edit1; // electricity price, kopecks per kWh
-    QLabel *Label2;
-    QLabel *Label5;
-    QLineEdit *Edit3; // working hours per day
-    QLabel *Label6;
-    QLabel *Label13;
-    QLabel *Label14;
-    QLineEdit *Edit7; // cutter's working-time utilisation, %
-    QLabel *Label15;
-    QLabel *Label24;
-    QLabel *Label25;
-    QLineEdit *Edit12; // electricity utilisation, %
-    QLabel *Label26;
+    QLabel *Label1 = nullptr;
+    QLineEdit *Edit1 = nullptr; // electricity price, kopecks per kWh
+    QLabel *Label2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *Edit3 = nullptr; // working hours per day
+    QLabel *Label6 = nullptr;
+    QLabel *Label13 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLineEdit *Edit7 = nullptr; // cutter's working-time utilisation, %
+    QLabel *Label15 = nullptr;
+    QLabel *Label24 = nullptr;
+    QLabel *Label25 = nullptr;
+    QLineEdit *Edit12 = nullptr; // electricity utilisation, %
+    QLabel *Label26 = nullptr;
 
     // Explanations of the standard sheet.
-    QLabel *Label27;
-    QLabel *Label29;
+    QLabel *Label27 = nullptr;
+    QLabel *Label29 = nullptr;
 
     // Results.
-    QLabel *Label44; // "Общие данные:"
-    QLabel *Label42;
-    QLabel *Label43; // sheet mass
-    QLabel *Label33;
-    QLabel *Label45;
-    QLabel *Label46; // cost of cutting up the sheet
-    QLabel *Label34;
-    QLabel *Label47;
-    QLabel *Label48; // cost per tonne
-    QLabel *Label35;
-    QLabel *Label49;
-    QLabel *Label50; // time to cut up the sheet
-    QLabel *Label36;
-    QLabel *Label51;
-    QLabel *Label52; // throughput per hour
-    QLabel *Label37;
-    QLabel *Label53;
-    QLabel *Label54; // throughput per day
-    QLabel *Label38;
-    QLabel *Label31;
-    QLabel *Label32; // cost price of one metre of cut
-    QLabel *Label28; // its unit, shown from the first calculation on
+    QLabel *Label44 = nullptr; // "Общие данные:"
+    QLabel *Label42 = nullptr;
+    QLabel *Label43 = nullptr; // sheet mass
+    QLabel *Label33 = nullptr;
+    QLabel *Label45 = nullptr;
+    QLabel *Label46 = nullptr; // cost of cutting up the sheet
+    QLabel *Label34 = nullptr;
+    QLabel *Label47 = nullptr;
+    QLabel *Label48 = nullptr; // cost per tonne
+    QLabel *Label35 = nullptr;
+    QLabel *Label49 = nullptr;
+    QLabel *Label50 = nullptr; // time to cut up the sheet
+    QLabel *Label36 = nullptr;
+    QLabel *Label51 = nullptr;
+    QLabel *Label52 = nullptr; // throughput per hour
+    QLabel *Label37 = nullptr;
+    QLabel *Label53 = nullptr;
+    QLabel *Label54 = nullptr; // throughput per day
+    QLabel *Label38 = nullptr;
+    QLabel *Label31 = nullptr;
+    QLabel *Label32 = nullptr; // cost price of one metre of cut
+    QLabel *Label28 = nullptr; // its unit, shown from the first calculation on
 
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -162,28 +133,21 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    class Sheet;
+
     void createControls();
     void describeForAssistiveTechnology();
     void nameFields();
     void setKeyboardOrder();
-    std::array<QWidget *, 16> keyboardOrder() const;
-    void createEstimateAction();
-    // Why the estimate cannot be copied now, if it cannot.
-    std::optional<QString> whyNoEstimate() const;
     void connectHandlers();
     void placeOnScreen();
     // Fills the thickness list and writes the model's texts: at start and on a model choice.
     void showModel(const catalogue::ModelChoice &choice);
-    // Draws each figure as current or stale, and says so to assistive technology.
-    void showStaleness();
     // After a text that is not a number was refused, the user is taken to its field.
     void goToRefusedField();
 
-    NumberKeyFilter *keyFilter;
-    // For each result, the input texts it was computed from; none before it is written.
-    std::array<std::optional<InputTexts>, calc::allResults.size()> computedFrom;
+    NumberKeyFilter *keyFilter = nullptr;
+    ResultRows *results = nullptr;
     // The input a calculation was reading when it refused a text.
     std::optional<calc::Input> refusedInput;
-    // The shares of the total shown, if they could be shown.
-    std::optional<std::array<calc::ShareFigure, 5>> shares;
 };

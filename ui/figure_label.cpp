@@ -1,12 +1,123 @@
 // SPDX-License-Identifier: MIT
 #include "ui/figure_label.h"
 
+#include "calc/figures.h"
+#include "ui/window_texts.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The relative luminance of a colour, as WCAG defines it.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](float c) {
+        return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// A not recalculated figure is drawn in brown on a light window and in orange on a dark
+// one: told apart from current black or white figures at a glance, and still as legible.
+QColor staleColour(const QColor &background)
+{
+    const QColor onLight(0xa0, 0x40, 0x00);
+    const QColor onDark(0xff, 0xa0, 0x40);
+    const double ground = luminance(background);
+    const auto contrast = [ground](const QColor &c) {
+        const double l = luminance(c);
+        return (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
+    };
+    return contrast(onLight) >= contrast(onDark) ? onLight : onDark;
+}
+
+} // namespace
+
+void FigureLabel::describeAs(const QString &rowCaption, const QString &rowUnit)
+{
+    caption = rowCaption.trimmed();
+    if (caption.endsWith(u'='))
+        caption = caption.chopped(1).trimmed();
+    unit = rowUnit;
+    describe();
+}
+
+void FigureLabel::setFigure(const QString &figure)
+{
+    // A figure can be selected with the mouse and copied, without becoming a stop of the Tab
+    // key; a "?" need not be, and a label laid out for selection costs the start its time.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setLabelText(this, figure);
+    describe();
+}
+
+void FigureLabel::setStale(bool isStale)
+{
+    stale = isStale;
+    QPalette colours;
+    if (stale) {
+        const QWidget *window = parentWidget() ? parentWidget() : this;
+        colours.setColor(QPalette::WindowText,
+                         staleColour(window->palette().color(QPalette::Window)));
+    }
+    setPalette(colours);
+    describe();
+}
+
+void FigureLabel::setBreakdown(const QStringList &lines, const QString &note)
+{
+    breakdown = lines;
+    breakdownNote = note;
+    describe();
+}
+
+QString FigureLabel::called(Naming naming) const
+{
+    switch (naming) {
+    case Naming::Caption:
+        return caption;
+    case Naming::Description:
+        return caption + QStringLiteral(", ") + unit;
+    case Naming::SpokenName:
+        return text() + u' ' + unit;
+    case Naming::Statement:
+        return caption + QStringLiteral(" = ") + text() + u' ' + unit;
+    }
+    return {};
+}
+
+void FigureLabel::describe()
+{
+    const bool known = text() != qText(calc::unknownFigure);
+    const QString notRecalculated = QStringLiteral(", не пересчитано");
+
+    // A screen reader speaks a label's name, never its description: the name carries the unit,
+    // and the note that the figure is not recalculated.
+    if (known)
+        setAccessibleName(called(Naming::SpokenName) + (stale ? notRecalculated : QString()));
+
+    QString description = called(Naming::Description);
+    QString tip = known ? text() : QString();
+    if (stale) {
+        description += notRecalculated;
+        tip += QStringLiteral("\nНе пересчитано");
+    }
+    if (!breakdown.isEmpty()) {
+        description += QStringLiteral(": ") + breakdown.join(QStringLiteral(", "));
+        tip += u'\n' + breakdown.join(u'\n') + u'\n' + breakdownNote;
+    }
+    setAccessibleDescription(description);
+    setToolTip(tip);
+}
 
 bool FigureLabel::isElided() const
 {

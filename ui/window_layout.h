@@ -24,9 +24,6 @@ inline constexpr QSize clientSize(645, 339);
 inline constexpr QSize fieldSize(57, 21);
 inline constexpr int labelHeight = 13;
 
-// Every result label shows this until a calculation writes it.
-inline constexpr const char *unknownFigure = "?";
-
 // The widest caption, and its advance in Liberation Sans Narrow at 11 px, the face the places
 // were measured with: a wider stand-in face is condensed until this caption fits that room.
 inline constexpr const char *widestCaption = "Производительность разделки в день = ";
@@ -229,6 +226,13 @@ inline constexpr ButtonRow buttonRows[] = {
     {ZOLK_CONTROL(Button2), "Закрыть", {560, 312, 75, 25}, normal},
 };
 
+// The order the Tab key visits the controls in: the apparatus group, the thickness group, the
+// operating conditions, the buttons.
+inline constexpr const char *keyboardOrder[] = {
+    "V",     "Edit13", "Edit6", "Edit8", "Edit10", "Edit11",  "Edit9",  "Edit4",
+    "Edit5", "D",      "Edit1", "Edit3", "Edit7",  "Edit12", "Button1", "Button2",
+};
+
 // What a model choice writes, in its order: these fields, then (after the thickness is
 // selected) the designations.
 inline constexpr ModelText<QLineEdit> modelFields[] = {
@@ -319,9 +323,31 @@ constexpr bool startTextsOnce()
     return true;
 }
 
+constexpr int timesInKeyboardOrder(const char *name)
+{
+    int times = 0;
+    for (const char *stop : keyboardOrder)
+        times += std::string_view(stop) == name;
+    return times;
+}
+
+// Every field, list and button is a stop of the Tab key, once.
+constexpr bool keyboardOrderHasEveryControlOnce()
+{
+    int stops = 0;
+    for (const FieldRow &row : fieldRows)
+        stops += timesInKeyboardOrder(row.field.name) == 1;
+    for (const ListRow &row : listRows)
+        stops += timesInKeyboardOrder(row.list.name) == 1;
+    for (const ButtonRow &row : buttonRows)
+        stops += timesInKeyboardOrder(row.button.name) == 1;
+    return stops == int(std::size(keyboardOrder));
+}
+
 static_assert(readsEveryInputFromOneControl(), "every input is read from exactly one control");
 static_assert(writesEveryResultToOneLabel(), "every result is written to exactly one label");
 static_assert(startTextsOnce(), "every start text comes from one place");
+static_assert(keyboardOrderHasEveryControlOnce(), "every control is a stop of the Tab key, once");
 
 } // namespace check
 

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "calc/figures.h"
+
+#include <algorithm>
+
+namespace calc {
+
+namespace {
+
+std::size_t indexOf(Result result)
+{
+    return static_cast<std::size_t>(result);
+}
+std::size_t indexOf(Input input)
+{
+    return static_cast<std::size_t>(input);
+}
+
+} // namespace
+
+void Figures::write(Result result, std::string shown, const InputTexts &read)
+{
+    Figure &figure = figures[indexOf(result)];
+    figure.shown = std::move(shown);
+    figure.computedFrom = read;
+}
+
+const std::string &Figures::shown(Result result) const
+{
+    return figures[indexOf(result)].shown;
+}
+
+bool Figures::isStale(Result result, const InputTexts &now) const
+{
+    const Figure &figure = figures[indexOf(result)];
+    if (!figure.computedFrom || figure.shown == unknownFigure)
+        return false;
+    return std::ranges::any_of(allInputs, [&](Input input) {
+        return (inputsOf(result) & bit(input)) &&
+               now[indexOf(input)] != (*figure.computedFrom)[indexOf(input)];
+    });
+}
+
+std::optional<NoEstimate> Figures::whyNoEstimate(const InputTexts &now) const
+{
+    if (std::ranges::any_of(figures, [](const Figure &f) { return f.shown == unknownFigure; }))
+        return NoEstimate::NotAllCalculated;
+    if (std::ranges::any_of(allResults, [&](Result r) { return isStale(r, now); }))
+        return NoEstimate::ChangedSinceCalculation;
+    return std::nullopt;
+}
+
+std::vector<EstimateRow> estimateCells(const EstimateWords &words, const Figures &figures,
+                                       const InputTexts &now)
+{
+    std::vector<EstimateRow> rows;
+    rows.push_back({words.modelCaption, words.model});
+    for (const auto &[input, labelled] : words.inputs)
+        rows.push_back({labelled.caption, now[indexOf(input)], labelled.unit});
+    for (Result result : allResults) {
+        const Labelled &labelled = words.results[indexOf(result)];
+        rows.push_back({labelled.caption, figures.shown(result), labelled.unit});
+    }
+    if (const Shares &shares = figures.shares()) {
+        for (const ShareFigure &share : *shares)
+            rows.push_back({words.sharePrefix + share.name, share.figure, words.shareUnit,
+                            share.percent.empty() ? std::string() : share.percent + " %"});
+    }
+    return rows;
+}
+
+} // namespace calc

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The seven figures as the window shows them, with what each was computed from: when a figure
+// no longer matches the fields, when the estimate may be copied, and the estimate's cells.
+// Plain data and rules, so that they are tested without a window.
+
+#include "calc/cost.h"
+#include "calc/shares.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace calc {
+
+// Every figure shows this until a calculation writes it.
+inline constexpr std::string_view unknownFigure = "?";
+
+// The texts of the inputs, by Input: as a calculation read them, or as the window holds them.
+using InputTexts = std::array<std::string, allInputs.size()>;
+
+// Why the estimate cannot be copied now.
+enum class NoEstimate
+{
+    NotAllCalculated,       // a figure still shows "?"
+    ChangedSinceCalculation // a figure is not recalculated
+};
+
+// The breakdown of the total, when it has one.
+using Shares = std::optional<std::array<ShareFigure, 5>>;
+
+class Figures
+{
+public:
+    // A calculation wrote `result` as `shown`, having read `read` so far.
+    void write(Result result, std::string shown, const InputTexts &read);
+    // A calculation wrote the total, and these are its shares.
+    void setShares(Shares shares) { shares_ = std::move(shares); }
+
+    const std::string &shown(Result result) const;
+    const Shares &shares() const { return shares_; }
+
+    // A figure is not recalculated once an input it was computed from has another text than
+    // the one read for it. "?" is never stale.
+    bool isStale(Result result, const InputTexts &now) const;
+
+    // Nothing while every figure is calculated and current.
+    std::optional<NoEstimate> whyNoEstimate(const InputTexts &now) const;
+
+private:
+    struct Figure
+    {
+        std::string shown{unknownFigure};
+        std::optional<InputTexts> computedFrom; // none before a calculation writes it
+    };
+    std::array<Figure, allResults.size()> figures;
+    Shares shares_;
+};
+
+// A caption and a unit, as the window shows them.
+struct Labelled
+{
+    std::string caption;
+    std::string unit;
+};
+
+// What the estimate's rows are called: the window's captions and units, and the estimate's
+// own words.
+struct EstimateWords
+{
+    std::string modelCaption;                        // the first row's caption
+    std::string model;                               // the model chosen
+    std::vector<std::pair<Input, Labelled>> inputs;  // in the order the estimate lists them
+    std::array<Labelled, allResults.size()> results; // by Result
+    std::string sharePrefix;                         // before a share's name
+    std::string shareUnit;
+};
+
+using EstimateRow = std::vector<std::string>;
+
+// The whole estimate, a row of cells a line: the model, the inputs as they stand now, the
+// figures in the order a calculation writes them, then the shares of the total.
+std::vector<EstimateRow> estimateCells(const EstimateWords &words, const Figures &figures,
+                                       const InputTexts &now);
+
+} // namespace calc

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+#include "ui/result_rows.h"
+
+#include "ui/Unit1.h"
+#include "ui/figure_label.h"
+#include "ui/window_layout.h"
+#include "ui/window_texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+// Why «Копировать расчёт» is not offered now; nothing while it is.
+std::optional<QString> reasonFor(std::optional<calc::NoEstimate> why)
+{
+    if (!why)
+        return std::nullopt;
+    switch (*why) {
+    case calc::NoEstimate::NotAllCalculated:
+        return QStringLiteral("Не все результаты рассчитаны: нажмите «Рассчитать»");
+    case calc::NoEstimate::ChangedSinceCalculation:
+        return QStringLiteral("Данные изменились после расчёта: нажмите «Рассчитать»");
+    }
+    return std::nullopt;
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+ResultRows::ResultRows(TForm1 &form) : QObject(&form), form(form)
+{
+    setObjectName(QStringLiteral("results"));
+
+    // A result is read by its figure, and labelled by its caption; an accessible name on a
+    // label would hide the figure.
+    for (const layout::ResultRow &row : layout::resultRows) {
+        QLabel *caption = form.*row.caption.control.member;
+        caption->setBuddy(figureOf(row.result));
+        figureOf(row.result)->describeAs(caption->text(), unitOf(row.result)->text());
+    }
+
+    copyEstimate = new QAction(QStringLiteral("Копировать расчёт"), this);
+    copyEstimate->setObjectName(QStringLiteral("copyEstimate"));
+    // Ctrl+Shift+C types no character and is no shortcut of a field, so it reaches the window
+    // wherever the focus is, a field's included, and the keystroke rule is not touched.
+    copyEstimate->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copyEstimate->setShortcutContext(Qt::WindowShortcut);
+    copyEstimate->setShortcutVisibleInContextMenu(true);
+    connect(copyEstimate, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(estimateText()); });
+    form.addAction(copyEstimate);
+    for (const layout::ResultRow &row : layout::resultRows)
+        figureOf(row.result)->addAction(copyEstimate);
+
+    refresh();
+}
+
+FigureLabel *ResultRows::figureOf(calc::Result result) const
+{
+    return static_cast<FigureLabel *>(form.*layout::figureOf(result));
+}
+
+QLabel *ResultRows::unitOf(calc::Result result) const
+{
+    return form.*layout::rowOf(result).unit.control.member;
+}
+
+void ResultRows::write(calc::Result result, const QString &figure, const calc::InputTexts &read)
+{
+    figures.write(result, utf8(figure), read);
+    show(result, figure);
+    figureOf(result)->setStale(isStale(result));
+}
+
+void ResultRows::setShares(const calc::MetreShares &shares, double total)
+{
+    figures.setShares(calc::describeShares(shares, total));
+    QStringList lines;
+    if (const calc::Shares &described = figures.shares())
+        for (const calc::ShareFigure &share : *described)
+            lines << qText(calc::shareLine(share));
+    figureOf(calc::Result::Label32)
+        ->setBreakdown(lines, QStringLiteral("Доли округлены по отдельности, их сумма может "
+                                             "отличаться от итога на копейку."));
+}
+
+void ResultRows::show(calc::Result result, const QString &text)
+{
+    const layout::ResultRow &row = layout::rowOf(result);
+    FigureLabel *figure = figureOf(result);
+    QLabel *unit = unitOf(result);
+    figure->setFigure(text);
+
+    // The next control on the unit's row, or the window's edge, bounds how far it may move.
+    const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());
+    int limit = layout::clientSize.width();
+    for (QObject *child : form.children()) {
+        auto *other = qobject_cast<QWidget *>(child);
+        if (!other || other == figure || other == unit || other->isWindow())
+            continue;
+        const QRect place = other->geometry();
+        if (place.x() >= home.right() && place.top() <= home.bottom() &&
+            place.bottom() >= home.top())
+            limit = std::min(limit, place.x());
+    }
+    constexpr int gapToUnit = 4, gapToNext = 2;
+    int unitX = std::max(home.x(), figure->x() + figure->width() + gapToUnit);
+    const int furthest = limit - gapToNext - unit->width();
+    if (unitX > furthest) {
+        unitX = furthest;
+        figure->resize(unitX - gapToUnit - figure->x(), figure->height());
+    }
+    unit->move(unitX, unit->y());
+}
+
+bool ResultRows::isStale(calc::Result result) const
+{
+    return figures.isStale(result, inputTexts(form));
+}
+
+void ResultRows::refresh()
+{
+    const calc::InputTexts now = inputTexts(form);
+    for (calc::Result result : calc::allResults)
+        figureOf(result)->setStale(figures.isStale(result, now));
+
+    const std::optional<QString> why = reasonFor(figures.whyNoEstimate(now));
+    copyEstimate->setEnabled(!why);
+    copyEstimate->setToolTip(
+        why.value_or(QStringLiteral("Таблица расчёта в буфер обмена, для электронной таблицы")));
+}
+
+QString ResultRows::announcement() const
+{
+    return figureOf(calc::Result::Label32)->called(FigureLabel::Naming::Statement);
+}
+
+QString ResultRows::estimateText() const
+{
+    calc::EstimateWords words{
+        .modelCaption = "Аппарат",
+        .model = utf8(form.V->currentText()),
+        .inputs = {},
+        .results = {},
+        .sharePrefix = "Доля: ",
+        .shareUnit = "руб",
+    };
+    // The inputs in the order the Tab key visits them.
+    for (const char *name : layout::keyboardOrder) {
+        for (const layout::FieldRow &row : layout::fieldRows) {
+            if (std::string_view(row.field.name) != name)
+                continue;
+            QString caption = (form.*row.caption.control.member)->text();
+            if (row.secondLine)
+                caption += u' ' + (form.*row.secondLine.control.member)->text();
+            words.inputs.push_back(
+                {row.input, {utf8(caption), utf8((form.*row.unit.control.member)->text())}});
+        }
+        for (const layout::ListRow &row : layout::listRows) {
+            if (row.input && std::string_view(row.list.name) == name)
+                words.inputs.push_back({*row.input,
+                                        {"Толщина разр. металла",
+                                         utf8((form.*row.unit.control.member)->text())}});
+        }
+    }
+    for (calc::Result result : calc::allResults)
+        words.results[static_cast<std::size_t>(result)] = {
+            utf8(figureOf(result)->called(FigureLabel::Naming::Caption)),
+            utf8(unitOf(result)->text())};
+
+    QStringList lines;
+    for (const calc::EstimateRow &row : calc::estimateCells(words, figures, inputTexts(form))) {
+        QStringList cells;
+        for (const std::string &cell : row)
+            cells << qText(cell);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+bool ResultRows::showMenu(const QContextMenuEvent &event)
+{
+    // The results area: the heading, the captions, figures and units of the results.
+    QRect area = form.Label44->geometry();
+    for (const layout::ResultRow &row : layout::resultRows)
+        for (const layout::Label *label : {&row.caption, &row.figure, &row.unit})
+            area |= (form.*label->control.member)->geometry();
+    if (!area.contains(event.pos()))
+        return false;
+    auto *menu = new QMenu(&form);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
+    menu->addAction(copyEstimate);
+    menu->popup(event.globalPos());
+    return true;
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What the window's controls say, read off them as the calculation and the estimate need it,
+// and texts passed between the calculation's UTF-8 and Qt.
+
+#include "calc/figures.h"
+#include "ui/window_layout.h"
+
+#include <QString>
+
+#include <string_view>
+
+class QLabel;
+class TForm1;
+
+QString qText(std::string_view text);
+
+// Writes a label's text and fits the label to it.
+void setLabelText(QLabel *label, const QString &text);
+
+// The text an input is read from: a field's, or the thickness list's current one.
+QString inputText(const TForm1 &form, calc::Input input);
+calc::InputTexts inputTexts(const TForm1 &form);
+
+// A field's caption as the window shows it: both its lines, and the designation beside it.
+QString fieldCaption(const TForm1 &form, const layout::FieldRow &row);
