@@ -25,6 +25,11 @@ void Figures::write(Result result, std::string shown, const InputTexts &read)
     figure.computedFrom = read;
 }
 
+void Figures::setShares(const MetreShares &shares, double total)
+{
+    shares_ = describeShares(shares, total);
+}
+
 const std::string &Figures::shown(Result result) const
 {
     return figures[indexOf(result)].shown;

@@ -38,8 +38,8 @@ class Figures
 public:
     // A calculation wrote `result` as `shown`, having read `read` so far.
     void write(Result result, std::string shown, const InputTexts &read);
-    // A calculation wrote the total, and these are its shares.
-    void setShares(Shares shares) { shares_ = std::move(shares); }
+    // A calculation wrote the total, made of these shares: they explain it, or nothing does.
+    void setShares(const MetreShares &shares, double total);
 
     const std::string &shown(Result result) const;
     const Shares &shares() const { return shares_; }

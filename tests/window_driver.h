@@ -6,6 +6,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/error_box.h"
 #include "ui/figure_label.h"
 #include "ui/result_rows.h"
 #include "ui/window_layout.h"
@@ -23,8 +24,56 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace driver {
+
+// The seven figures a calculation with the window's start-up texts shows, in the order it
+// writes them.
+inline const QStringList startUpFigures = {"5,52", "4,68", "361,5", "77,24", "4,85", "0,96", "7,72"};
+
+// The texts of the seven figures, in the order a calculation writes them.
+inline QStringList figuresOf(const TForm1 &window)
+{
+    QStringList texts;
+    for (calc::Result result : calc::allResults)
+        texts << (window.*layout::figureOf(result))->text();
+    return texts;
+}
+
+inline QStringList itemsOf(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
+// The failures the window reports while one of these exists, read where the error box would
+// show them, as the box words them; the error box has tests of its own.
+class ReportedFailures
+{
+public:
+    ReportedFailures()
+    {
+        setErrorReporter([this](QWidget *, const QString &message) {
+            messages << errorBoxText(message);
+        });
+    }
+    ~ReportedFailures() { setErrorReporter({}); }
+    ReportedFailures(const ReportedFailures &) = delete;
+    ReportedFailures &operator=(const ReportedFailures &) = delete;
+
+    // What `action` reported: nothing, or one message.
+    QStringList during(const std::function<void()> &action)
+    {
+        messages.clear();
+        action();
+        return messages;
+    }
+
+    QStringList messages;
+};
 
 // The window's result rows.
 inline ResultRows &resultsOf(const TForm1 &window)

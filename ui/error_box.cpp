@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -155,13 +156,36 @@ void showErrorBox(QWidget *parent, const QString &message)
     box.exec();
 }
 
+namespace {
+
+ErrorReporter &reporter()
+{
+    static ErrorReporter set;
+    return set;
+}
+
+void report(QWidget *window, const QString &message)
+{
+    if (reporter())
+        reporter()(window, message);
+    else
+        showErrorBox(window, message);
+}
+
+} // namespace
+
+void setErrorReporter(ErrorReporter given)
+{
+    reporter() = std::move(given);
+}
+
 void runHandler(QWidget *window, const std::function<void()> &handler)
 {
     try {
         handler();
     } catch (const calc::FloatFailure &failure) {
-        showErrorBox(window, QString::fromStdString(failure.message()));
+        report(window, QString::fromStdString(failure.message()));
     } catch (const std::exception &failure) {
-        showErrorBox(window, QString::fromLocal8Bit(failure.what()));
+        report(window, QString::fromLocal8Bit(failure.what()));
     }
 }

@@ -17,3 +17,8 @@ void showErrorBox(QWidget *parent, const QString &message);
 // Runs an event handler so that no failure crosses Qt's event loop: a failure that escapes
 // the handler is shown in the error box, and the window carries on with what was written.
 void runHandler(QWidget *window, const std::function<void()> &handler);
+
+// Where runHandler reports a failure: the error box, unless another reporter is set (a test
+// reads the message there without a modal box). An empty one brings the box back.
+using ErrorReporter = std::function<void(QWidget *window, const QString &message)>;
+void setErrorReporter(ErrorReporter reporter);

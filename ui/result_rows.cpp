@@ -82,12 +82,11 @@ void ResultRows::write(calc::Result result, const QString &figure, const calc::I
 {
     figures.write(result, utf8(figure), read);
     show(result, figure);
-    figureOf(result)->setStale(isStale(result));
 }
 
 void ResultRows::setShares(const calc::MetreShares &shares, double total)
 {
-    figures.setShares(calc::describeShares(shares, total));
+    figures.setShares(shares, total);
     QStringList lines;
     if (const calc::Shares &described = figures.shares())
         for (const calc::ShareFigure &share : *described)

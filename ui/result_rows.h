@@ -23,7 +23,8 @@ public:
     // The rows' labels are the window's, made before.
     explicit ResultRows(TForm1 &form);
 
-    // A calculation wrote `figure` for `result`, having read `read`.
+    // A calculation wrote `figure` for `result`, having read `read`. The figures are drawn
+    // as current or not once the calculation ends (refresh).
     void write(calc::Result result, const QString &figure, const calc::InputTexts &read);
     // A calculation wrote the total, made of these shares.
     void setShares(const calc::MetreShares &shares, double total);

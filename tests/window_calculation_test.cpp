@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: MIT
+// «Рассчитать» on the real window: the figures of the start-up texts, the failures and what
+// the window keeps after them, the field a refused text is in, the keystroke filter of the
+// fields, the buttons by keyboard, and the same figures in every locale.
+#include "window_driver.h"
+
+#include "ui/error_box.h"
+#include "ui/key_filter.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <clocale>
+
+using driver::answerErrorBox;
+using driver::figuresOf;
+using driver::startUpFigures;
+using driver::typeKey;
+
+namespace {
+
+struct Failure
+{
+    const char *name;
+    const char *field;
+    QString text;
+    const char *message; // as the error box shows it
+    int written;         // results written before the failure
+};
+
+const QString nul(QChar(0));
+
+// clang-format off
+const Failure failures[] = {
+    {"empty speed",                "Edit4",  "",             "'' is not a valid floating point value.",     0},
+    {"two commas",                 "Edit1",  "1,,2",         "'1,,2' is not a valid floating point value.", 0},
+    // The message quotes the text whole, past a NUL pasted into it.
+    {"NUL in the text",            "Edit4",  "1" + nul + ",5", nullptr,                                     0},
+    {"utilisation 0",              "Edit7",  "0",            "Floating point division by zero.",            0},
+    {"apparatus cost too large",   "Edit6",  "1E400",        "Floating point overflow.",                    0},
+    {"total too large to round",   "Edit6",  "1E24",         "Invalid floating point operation.",           0},
+    {"hours too large at the end", "Edit3",  "1E400",        "Floating point overflow.",                    6},
+};
+// clang-format on
+
+QString messageOf(const Failure &failure)
+{
+    return failure.message ? QString::fromUtf8(failure.message)
+                           : u'\'' + failure.text + QStringLiteral("' is not a valid floating point value.");
+}
+
+struct Refused
+{
+    const char *name;
+    const char *field;
+    const char *text;
+    const char *focused; // after the error box
+};
+
+// clang-format off
+const Refused refusals[] = {
+    {"a text that is no number",                    "Edit10", "1,,2",  "Edit10"},
+    {"an empty field",                              "Edit4",  "",      "Edit4"},
+    {"the second of two bad fields is not reached", "Edit1",  "x",     "Edit1"},
+    {"division by zero",                            "Edit7",  "0",     "Button1"},
+    {"overflow",                                    "Edit6",  "1E400", "Button1"},
+};
+// clang-format on
+
+struct BoxText
+{
+    const char *name;
+    const char *message;
+    const char *shown;
+};
+
+// clang-format off
+const BoxText boxTexts[] = {
+    {"letter",                       "Floating point division by zero", "Floating point division by zero."},
+    {"apostrophe is below the stop", "'x'",                             "'x'"},
+    {"ends in a stop",               "Done.",                           "Done."},
+    {"ends in a minus",              "a-",                              "a-"},
+    {"ends in a slash",              "a/",                              "a/."},
+    {"ends in a digit",              "a1",                              "a1."},
+    {"empty",                        "",                                ""},
+};
+// clang-format on
+
+struct Keystroke
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text;
+    const char *result; // of "12,5" with the cursor at its end
+    bool passes;        // the rule's verdict, where the field shows none
+};
+
+constexpr Qt::KeyboardModifiers none = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+
+// clang-format off
+const Keystroke keystrokes[] = {
+    {"digit",                                 Qt::Key_7,         none,              "7",    "12,57",  true},
+    {"keypad digit",                          Qt::Key_7,         Qt::KeypadModifier, "7",   "12,57",  true},
+    {"comma",                                 Qt::Key_Comma,     none,              ",",    "12,5,",  true},
+    {"backspace",                             Qt::Key_Backspace, none,              "\b",   "12,",    true},
+    {"full stop",                             Qt::Key_Period,    none,              ".",    "12,5",   false},
+    {"minus",                                 Qt::Key_Minus,     none,              "-",    "12,5",   false},
+    {"plus",                                  Qt::Key_Plus,      shift,             "+",    "12,5",   false},
+    {"blank",                                 Qt::Key_Space,     none,              " ",    "12,5",   false},
+    {"letter",                                Qt::Key_E,         none,              "e",    "12,5",   false},
+    {"Cyrillic letter",                       0x0411,            shift,             "Б",    "12,5",   false},
+    {"Enter",                                 Qt::Key_Return,    none,              "\r",   "12,5",   false},
+    {"Enter without text",                    Qt::Key_Enter,     Qt::KeypadModifier, "",    "12,5",   false},
+    {"Escape",                                Qt::Key_Escape,    none,              "\x1b", "12,5",   false},
+    {"Ctrl+V",                                Qt::Key_V,         ctrl,              "\x16", "12,5",   false},
+    {"Ctrl+V, text as a letter",              Qt::Key_V,         ctrl,              "v",    "12,5",   false},
+    {"Ctrl+Z",                                Qt::Key_Z,         ctrl,              "\x1a", "12,5",   false},
+    // Where the platform gives these no text, Ctrl still makes them control characters.
+    {"Ctrl+V without text",                   Qt::Key_V,         ctrl,              "",     "12,5",   false},
+    {"Ctrl+X without text",                   Qt::Key_X,         ctrl,              "",     "12,5",   false},
+    {"Ctrl+Z without text",                   Qt::Key_Z,         ctrl,              "",     "12,5",   false},
+    {"Ctrl+A without text",                   Qt::Key_A,         ctrl,              "",     "12,5",   false},
+    {"several characters in one event",       Qt::Key_unknown,   none,              "1.5",  "12,5",   false},
+    {"two digits in one event",               Qt::Key_unknown,   none,              "12",   "12,5",   false},
+    {"Delete at the end",                     Qt::Key_Delete,    none,              "\x7f", "12,5",   true},
+    {"Shift+Insert pastes",                   Qt::Key_Insert,    shift,             "",     "12,599", true},
+    {"Shift+Delete cuts nothing unselected",  Qt::Key_Delete,    shift,             "",     "12,5",   true},
+};
+// clang-format on
+
+} // namespace
+
+class WindowCalculationTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<driver::ReportedFailures> reported;
+
+    QLineEdit *field(const QString &name) { return window->findChild<QLineEdit *>(name); }
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init()
+    {
+        window = driver::openWindow();
+        reported = std::make_unique<driver::ReportedFailures>();
+    }
+    void cleanup()
+    {
+        reported.reset();
+        window.reset();
+    }
+
+    void calculateWithStartUpTexts();
+    void failureIsReported_data();
+    void failureIsReported();
+    void failureReachesTheErrorBox();
+    void errorBoxText_data();
+    void errorBoxText();
+    void resultsStayUntilTheNextCalculation();
+    void refusedTextIsSelected_data();
+    void refusedTextIsSelected();
+    void keyFilterDropsTheFullStop();
+    void keyFilter_data();
+    void keyFilter();
+    void keyFilterLeavesPasteAlone();
+    void buttonsByKeyboard();
+    void sameFiguresInEveryLocale_data();
+    void sameFiguresInEveryLocale();
+};
+
+void WindowCalculationTest::calculateWithStartUpTexts()
+{
+    // A press dragged off «Рассчитать» and released beside it calculates nothing.
+    const QPoint off(-20, window->Button1->height() / 2);
+    QTest::mousePress(window->Button1, Qt::LeftButton);
+    QTest::mouseMove(window->Button1, off);
+    QTest::mouseRelease(window->Button1, Qt::LeftButton, {}, off);
+    QCOMPARE(figuresOf(*window), QStringList(7, "?"));
+    QVERIFY(window->Label28->isHidden());
+
+    QCOMPARE(reported->during([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),
+             QStringList());
+    QCOMPARE(figuresOf(*window), startUpFigures);
+    QVERIFY(window->Label28->isVisible());
+    QVERIFY(window->Label32->width() > 0);
+}
+
+void WindowCalculationTest::failureIsReported_data()
+{
+    QTest::addColumn<int>("failure");
+    for (int i = 0; i < int(std::size(failures)); ++i)
+        QTest::newRow(failures[i].name) << i;
+}
+
+void WindowCalculationTest::failureIsReported()
+{
+    QFETCH(int, failure);
+    const Failure &f = failures[failure];
+
+    QLineEdit *edit = field(f.field);
+    const QString before = edit->text();
+    edit->setText(f.text);
+    QCOMPARE(reported->during([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),
+             QStringList(messageOf(f)));
+    QVERIFY(window->Label28->isVisible());
+    const QStringList shown = figuresOf(*window);
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown[i] == "?", i >= f.written);
+
+    // The window carries on: with the field mended the next press computes everything.
+    edit->setText(before);
+    QCOMPARE(reported->during([this] { window->Button1->click(); }), QStringList());
+    QCOMPARE(figuresOf(*window), startUpFigures);
+}
+
+void WindowCalculationTest::failureReachesTheErrorBox()
+{
+    // The reporter the other cases read is the real error box when no test sets one.
+    reported.reset();
+    window->Edit7->setText("0");
+    const driver::ErrorBox box =
+        answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QString("Floating point division by zero."));
+    QCOMPARE(box.title, QString("QUNTAR"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(window->isVisible());
+}
+
+void WindowCalculationTest::errorBoxText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    for (const BoxText &row : boxTexts)
+        QTest::newRow(row.name) << QString::fromUtf8(row.message) << QString::fromUtf8(row.shown);
+}
+
+void WindowCalculationTest::errorBoxText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(::errorBoxText(message), shown);
+}
+
+void WindowCalculationTest::resultsStayUntilTheNextCalculation()
+{
+    window->Button1->click();
+    QCOMPARE(figuresOf(*window), startUpFigures);
+    QVERIFY(driver::chooseItem(window->V, 4));
+    QVERIFY(driver::chooseItem(window->D, 5));
+    window->Edit1->setFocus();
+    QTest::keyClicks(window->Edit1, "99");
+    QCOMPARE(figuresOf(*window), startUpFigures);
+    window->Button1->click();
+    QVERIFY(figuresOf(*window) != startUpFigures);
+}
+
+void WindowCalculationTest::refusedTextIsSelected_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("focused"); // after the error box
+    for (const Refused &row : refusals)
+        QTest::newRow(row.name) << row.field << QString::fromUtf8(row.text) << row.focused;
+}
+
+void WindowCalculationTest::refusedTextIsSelected()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, focused);
+
+    // With the real error box: the focus is put on the field once the box has given it back.
+    reported.reset();
+    this->field(field)->setText(text);
+    if (field == "Edit1")
+        window->Edit5->setText("y"); // read after Edit1
+    QApplication::setActiveWindow(window.get());
+    window->Button1->setFocus();
+    const driver::ErrorBox box =
+        answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    // The window's focus, which it has again once the box has gone.
+    QWidget *focus = window->focusWidget();
+    QCOMPARE(focus ? focus->objectName() : QString("(none)"), focused);
+    if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
+        QCOMPARE(edit->selectedText(), text);
+        QCOMPARE(edit->text(), text);
+    }
+}
+
+void WindowCalculationTest::keyFilterDropsTheFullStop()
+{
+    window->Edit3->clear();
+    window->Edit3->setFocus();
+    QTest::keyClicks(window->Edit3, "12.5");
+    QCOMPARE(window->Edit3->text(), QString("125"));
+}
+
+void WindowCalculationTest::keyFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("passes");
+    for (const Keystroke &k : keystrokes)
+        QTest::newRow(k.name) << k.key << int(k.modifiers) << QString::fromUtf8(k.text)
+                              << QString::fromUtf8(k.result) << k.passes;
+}
+
+void WindowCalculationTest::keyFilter()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    QFETCH(bool, passes);
+
+    QApplication::clipboard()->setText("99");
+    QLineEdit *edit = window->Edit4;
+    edit->setFocus();
+    edit->end(false);
+    typeKey(edit, key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(edit->text(), result);
+    QCOMPARE(keyPassesNumberFilter(
+                 QKeyEvent(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text)),
+             passes);
+}
+
+void WindowCalculationTest::keyFilterLeavesPasteAlone()
+{
+    QLineEdit *edit = window->Edit4;
+    edit->setFocus();
+
+    // Ctrl+A selects nothing: the next digit is added, it does not replace the text.
+    typeKey(edit, Qt::Key_A, Qt::ControlModifier, "\x01");
+    typeKey(edit, Qt::Key_3, Qt::NoModifier, "3");
+    QCOMPARE(edit->text(), QString("12,53"));
+
+    // Keys that type no character still edit: Home, Delete, arrows, selection and cut/copy.
+    typeKey(edit, Qt::Key_Home, Qt::NoModifier, "");
+    typeKey(edit, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    QCOMPARE(edit->text(), QString("2,53"));
+    typeKey(edit, Qt::Key_Right, Qt::NoModifier, "");
+    typeKey(edit, Qt::Key_End, Qt::ShiftModifier, "");
+    QCOMPARE(edit->selectedText(), QString(",53"));
+    typeKey(edit, Qt::Key_Insert, Qt::ControlModifier, "");
+    QCOMPARE(QApplication::clipboard()->text(), QString(",53"));
+    typeKey(edit, Qt::Key_Delete, Qt::ShiftModifier, "");
+    QCOMPARE(edit->text(), QString("2"));
+
+    // A paste is not filtered, even of a text no key could type.
+    QApplication::clipboard()->setText("-1.5 abc");
+    edit->paste();
+    QCOMPARE(edit->text(), QString("2-1.5 abc"));
+
+    // Nor is text the lists write, and input methods are off for the fields.
+    for (const layout::FieldRow &row : layout::fieldRows)
+        QVERIFY2(!field(row.field.name)->testAttribute(Qt::WA_InputMethodEnabled), row.field.name);
+}
+
+void WindowCalculationTest::buttonsByKeyboard()
+{
+    QSignalSpy pressed(window->Button1, &QPushButton::clicked);
+
+    // Enter and Escape typed in a field press nothing and close nothing.
+    window->Edit4->setFocus();
+    QTest::keyClick(window->Edit4, Qt::Key_Return);
+    QTest::keyClick(window->Edit4, Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QCOMPARE(pressed.count(), 0);
+    QVERIFY(window->isVisible());
+
+    // Space and Enter on the focused button press it.
+    window->Button1->setFocus();
+    QTest::keyClick(window->Button1, Qt::Key_Space);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(figuresOf(*window), startUpFigures);
+    QTest::keyClick(window->Button1, Qt::Key_Return);
+    QCOMPARE(pressed.count(), 2);
+}
+
+void WindowCalculationTest::sameFiguresInEveryLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("decimalPoint");
+    QTest::addColumn<QString>("qtLocale");
+    // Windows knows its locales by names of its own.
+#ifdef Q_OS_WIN
+    QTest::newRow("Russian") << QByteArray("Russian_Russia.1251") << QByteArray(",") << "ru_RU";
+    QTest::newRow("English") << QByteArray("English_United States.1252") << QByteArray(".")
+                             << "en_US";
+#else
+    QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QByteArray(",") << "ru_RU";
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << QByteArray(".") << "en_US";
+#endif
+    QTest::newRow("C") << QByteArray("C") << QByteArray(".") << "C";
+}
+
+void WindowCalculationTest::sameFiguresInEveryLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, decimalPoint);
+    QFETCH(QString, qtLocale);
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()), "the locale is not installed");
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), decimalPoint);
+    QLocale::setDefault(QLocale(qtLocale));
+
+    window->Edit7->setText("30");
+    QCOMPARE(reported->during([this] { window->Button1->click(); }), QStringList());
+    QCOMPARE(figuresOf(*window), startUpFigures);
+    window->Edit6->setText("1E24");
+    QCOMPARE(reported->during([this] { window->Button1->click(); }),
+             QStringList("Invalid floating point operation."));
+
+    std::setlocale(LC_ALL, "C.UTF-8");
+    QLocale::setDefault(QLocale::c());
+}
+
+QTEST_MAIN(WindowCalculationTest)
+#include "window_calculation_test.moc"
