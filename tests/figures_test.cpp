@@ -132,18 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {type(Input::Edit3, "10")},
                   {"Label32", "Label46", "Label48", "Label54"}},
         StaleCase{"CuttingSpeed", {type(Input::Edit4, "20")}, rate},
-        StaleCase{"Thickness",
-                  {type(Input::D, "30")},
-                  {"Label43", "Label48", "Label52", "Label54"}},
+        StaleCase{
+            "Thickness", {type(Input::D, "30")}, {"Label43", "Label48", "Label52", "Label54"}},
         StaleCase{"UtilisationZeroRefusedTheSheetMassStaysCurrent",
                   {type(Input::Edit7, "0"), calculate},
                   rate},
         StaleCase{"HoursTooLargeAllButTheLastWrittenAnew",
                   {type(Input::Edit3, "1E400"), calculate},
                   {"Label54"}},
-        StaleCase{"ATextThatIsNoNumberNothingWritten",
-                  {type(Input::Edit10, "x"), calculate},
-                  cost},
+        StaleCase{"ATextThatIsNoNumberNothingWritten", {type(Input::Edit10, "x"), calculate}, cost},
         StaleCase{"CalculatedAgain", {type(Input::Edit1, "1500"), calculate}, {}}),
     [](const testing::TestParamInfo<StaleCase> &info) { return std::string(info.param.name); });
 
@@ -184,28 +181,27 @@ TEST_P(EstimateOffered, OnlyWhileEveryFigureIsCalculatedAndCurrent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EstimateOffered,
-    testing::Values(
-        EstimateCase{"AtStart", {}, NoEstimate::NotAllCalculated},
-        EstimateCase{"AFirstRunRefused",
-                     {type(Input::Edit7, "0"), calculate},
-                     NoEstimate::NotAllCalculated},
-        // The total is written, the sheet's figures are not.
-        EstimateCase{"AFirstRunFailedAfterTheTotal",
-                     {type(Input::D, ""), calculate, type(Input::D, "20")},
-                     NoEstimate::NotAllCalculated},
-        EstimateCase{"Calculated", {calculate}, std::nullopt},
-        EstimateCase{"APriceChangedSince",
-                     {calculate, type(Input::Edit1, "200")},
-                     NoEstimate::ChangedSinceCalculation},
-        EstimateCase{"ThePriceTypedBack",
-                     {calculate, type(Input::Edit1, "200"), type(Input::Edit1, "150")},
-                     std::nullopt},
-        EstimateCase{"ALaterRunRefused",
-                     {calculate, type(Input::Edit7, "0"), calculate},
-                     NoEstimate::ChangedSinceCalculation},
-        EstimateCase{"ARunFailedAfterSixFigures",
-                     {calculate, type(Input::Edit3, "1E400"), calculate},
-                     NoEstimate::ChangedSinceCalculation}),
+    testing::Values(EstimateCase{"AtStart", {}, NoEstimate::NotAllCalculated},
+                    EstimateCase{"AFirstRunRefused",
+                                 {type(Input::Edit7, "0"), calculate},
+                                 NoEstimate::NotAllCalculated},
+                    // The total is written, the sheet's figures are not.
+                    EstimateCase{"AFirstRunFailedAfterTheTotal",
+                                 {type(Input::D, ""), calculate, type(Input::D, "20")},
+                                 NoEstimate::NotAllCalculated},
+                    EstimateCase{"Calculated", {calculate}, std::nullopt},
+                    EstimateCase{"APriceChangedSince",
+                                 {calculate, type(Input::Edit1, "200")},
+                                 NoEstimate::ChangedSinceCalculation},
+                    EstimateCase{"ThePriceTypedBack",
+                                 {calculate, type(Input::Edit1, "200"), type(Input::Edit1, "150")},
+                                 std::nullopt},
+                    EstimateCase{"ALaterRunRefused",
+                                 {calculate, type(Input::Edit7, "0"), calculate},
+                                 NoEstimate::ChangedSinceCalculation},
+                    EstimateCase{"ARunFailedAfterSixFigures",
+                                 {calculate, type(Input::Edit3, "1E400"), calculate},
+                                 NoEstimate::ChangedSinceCalculation}),
     [](const testing::TestParamInfo<EstimateCase> &info) { return std::string(info.param.name); });
 
 TEST(Shares, ATotalWithoutABreakdownKeepsNoneOfThePreviousOne)
@@ -270,8 +266,8 @@ TEST(EstimateCells, AShareWithoutAPercentageHasAnEmptyCell)
     const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
     const Rows shares(cells.end() - 5, cells.end());
     const Rows expected = {
-        {"Доля: катод", "0,05", "руб", ""},          {"Доля: аппарат", "0", "руб", ""},
-        {"Доля: плазмотрон", "0", "руб", ""},        {"Доля: электроэнергия", "0", "руб", ""},
+        {"Доля: катод", "0,05", "руб", ""},   {"Доля: аппарат", "0", "руб", ""},
+        {"Доля: плазмотрон", "0", "руб", ""}, {"Доля: электроэнергия", "0", "руб", ""},
         {"Доля: сопло", "-0,05", "руб", ""},
     };
     EXPECT_EQ(shares, expected);

@@ -152,6 +152,7 @@ void MonkeyTest::randomActions()
     QRandomGenerator random(seed);
 
     const std::unique_ptr<TForm1> window = driver::openWindow();
+    driver::ReportedFailures reported;
     const QList<QLineEdit *> fields = window->findChildren<QLineEdit *>();
     QCOMPARE(fields.size(), 12);
     QList<QLabel *> results;
@@ -194,10 +195,11 @@ void MonkeyTest::randomActions()
             emit list->activated(-1);
         } else if (action < 78) {
             ++presses;
-            const driver::ErrorBox box = driver::answerErrorBox([&] { window->Button1->click(); });
-            if (box.shown) {
+            const QStringList shown = reported.during([&] { window->Button1->click(); });
+            QVERIFY(shown.size() <= 1);
+            if (!shown.isEmpty()) {
                 ++failures;
-                QVERIFY2(isFailureText(box.text), qPrintable(box.text.left(200)));
+                QVERIFY2(isFailureText(shown.first()), qPrintable(shown.first().left(200)));
             }
             for (QLabel *label : results)
                 QVERIFY2(isResultText(label->text()),

@@ -46,8 +46,9 @@ const Failure failures[] = {
 
 QString messageOf(const Failure &failure)
 {
-    return failure.message ? QString::fromUtf8(failure.message)
-                           : u'\'' + failure.text + QStringLiteral("' is not a valid floating point value.");
+    return failure.message
+               ? QString::fromUtf8(failure.message)
+               : u'\'' + failure.text + QStringLiteral("' is not a valid floating point value.");
 }
 
 struct Refused

@@ -30,7 +30,8 @@ namespace driver {
 
 // The seven figures a calculation with the window's start-up texts shows, in the order it
 // writes them.
-inline const QStringList startUpFigures = {"5,52", "4,68", "361,5", "77,24", "4,85", "0,96", "7,72"};
+inline const QStringList startUpFigures = {"5,52", "4,68", "361,5", "77,24",
+                                           "4,85", "0,96", "7,72"};
 
 // The texts of the seven figures, in the order a calculation writes them.
 inline QStringList figuresOf(const TForm1 &window)
@@ -56,9 +57,8 @@ class ReportedFailures
 public:
     ReportedFailures()
     {
-        setErrorReporter([this](QWidget *, const QString &message) {
-            messages << errorBoxText(message);
-        });
+        setErrorReporter(
+            [this](QWidget *, const QString &message) { messages << errorBoxText(message); });
     }
     ~ReportedFailures() { setErrorReporter({}); }
     ReportedFailures(const ReportedFailures &) = delete;

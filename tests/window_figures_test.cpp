@@ -344,7 +344,8 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
     window->Button1->click();
     QApplication::setActiveWindow(window.get());
     for (calc::Result result : calc::allResults) {
-        auto *figure = qobject_cast<FigureLabel *>(window->findChild<QLabel *>(calc::nameOf(result).data()));
+        auto *figure =
+            qobject_cast<FigureLabel *>(window->findChild<QLabel *>(calc::nameOf(result).data()));
         QVERIFY(figure);
         QVERIFY(figure->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(!(figure->focusPolicy() & Qt::TabFocus));

@@ -170,9 +170,9 @@ QString ResultRows::estimateText() const
         }
         for (const layout::ListRow &row : layout::listRows) {
             if (row.input && std::string_view(row.list.name) == name)
-                words.inputs.push_back({*row.input,
-                                        {"Толщина разр. металла",
-                                         utf8((form.*row.unit.control.member)->text())}});
+                words.inputs.push_back(
+                    {*row.input,
+                     {"Толщина разр. металла", utf8((form.*row.unit.control.member)->text())}});
         }
     }
     for (calc::Result result : calc::allResults)
