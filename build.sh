@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh
+. tools/ctest_summary.sh
 
 mode=${1:-run}
 case "$mode" in
@@ -54,18 +55,22 @@ count() {
     failed=$((failed + $2))
 }
 
+# count_summary "PASSED FAILED" adds a stage's counts; an empty one, from a stage that ended
+# before its summary (its build or ctest itself failed), is one failure.
+count_summary() {
+    if [ -n "$1" ]; then
+        # shellcheck disable=SC2086 # split on purpose: the two counts are count's two arguments
+        count $1
+    else
+        count 0 1
+    fi
+}
+
 # Runs the tests of a build and counts them from ctest's summary.
 run_tests() {
-    local dir=$1 summary
+    local dir=$1
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir/ctest.log" || true
-    summary=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' \
-        "$dir/ctest.log" | tail -n 1)
-    if [ -n "$summary" ]; then
-        set -- $summary
-        count $(($2 - $1)) "$1"
-    else
-        count 0 1 # no summary: ctest itself failed
-    fi
+    count_summary "$(ctest_summary "$dir/ctest.log")"
 }
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=ON
@@ -81,23 +86,13 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-san
 
 mkdir -p build-fuzz
 fuzz/run.sh 30 2>&1 | tee build-fuzz/run.log || true
-summary=$(sed -nE 's/^fuzz: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-fuzz/run.log)
-if [ -n "$summary" ]; then
-    count $summary
-else
-    count 0 1 # the fuzz build itself failed
-fi
+count_summary "$(sed -nE 's/^fuzz: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-fuzz/run.log)"
 
 # The cost model and the reference data built for Windows and run under Wine; the window's
 # Windows build is packaging/windows/build.sh's.
 mkdir -p build-windows-model
 packaging/windows/model-tests.sh 2>&1 | tee build-windows-model/run.log || true
-summary=$(sed -nE 's/^windows: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-windows-model/run.log)
-if [ -n "$summary" ]; then
-    count $summary
-else
-    count 0 1 # the Windows build itself failed
-fi
+count_summary "$(sed -nE 's/^windows: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-windows-model/run.log)"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
