@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then starts the program
-# (./build.sh run) or runs every check (./build.sh test): the tests, the tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, 30 seconds of each fuzz target, and the
-# model's tests built for Windows and run under Wine.
+# (./build.sh run) or runs every check (./build.sh test): the sources' format and the shell
+# scripts, the tests, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# 30 seconds of each fuzz target, and the model's tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh
@@ -24,10 +24,11 @@ if [ "$mode" = test ]; then
     # The window is also tested with DejaVu alone; the package checks validate the menu
     # entry, the metainfo and the manual page, pack a .deb and put it through lintian; the
     # fuzzers need clang's libFuzzer runtime, only a recommendation of clang; the model's tests
-    # run for Windows too, under Wine.
+    # run for Windows too, under Wine; the files git tracks are checked with clang-format
+    # (the C++ sources) and shellcheck (the scripts).
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
         man-db lintian clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
-        ninja-build wine64)
+        ninja-build wine64 clang-format-14 shellcheck git)
 fi
 
 install_missing "${packages[@]}"
@@ -72,6 +73,12 @@ run_tests() {
     ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir/ctest.log" || true
     count_summary "$(ctest_summary "$dir/ctest.log")"
 }
+
+# The C++ files as clang-format-14 writes them, and the shell scripts clean for shellcheck: one
+# count each.
+for form in format scripts; do
+    if tools/check_style.sh "$form"; then count 1 0; else count 0 1; fi
+done
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=ON
 cmake --build build -j "$jobs"
