@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then starts the program
-# (./build.sh run) or runs every check (./build.sh test): the tests, the tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, 30 seconds of each fuzz target, and the
-# model's tests built for Windows and run under Wine.
+# (./build.sh run) or runs every check (./build.sh test): the sources' format and the shell
+# scripts, the tests, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# 30 seconds of each fuzz target, and the model's tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh
+. tools/ctest_summary.sh
 
 mode=${1:-run}
 case "$mode" in
@@ -23,10 +24,11 @@ if [ "$mode" = test ]; then
     # The window is also tested with DejaVu alone; the package checks validate the menu
     # entry, the metainfo and the manual page, pack a .deb and put it through lintian; the
     # fuzzers need clang's libFuzzer runtime, only a recommendation of clang; the model's tests
-    # run for Windows too, under Wine.
+    # run for Windows too, under Wine; the files git tracks are checked with clang-format
+    # (the C++ sources) and shellcheck (the scripts).
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
         man-db lintian clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
-        ninja-build wine64)
+        ninja-build wine64 clang-format-14 shellcheck git)
 fi
 
 install_missing "${packages[@]}"
@@ -54,19 +56,29 @@ count() {
     failed=$((failed + $2))
 }
 
-# Runs the tests of a build and counts them from ctest's summary.
-run_tests() {
-    local dir=$1 summary
-    ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir/ctest.log" || true
-    summary=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' \
-        "$dir/ctest.log" | tail -n 1)
-    if [ -n "$summary" ]; then
-        set -- $summary
-        count $(($2 - $1)) "$1"
+# count_summary "PASSED FAILED" adds a stage's counts; an empty one, from a stage that ended
+# before its summary (its build or ctest itself failed), is one failure.
+count_summary() {
+    if [ -n "$1" ]; then
+        # shellcheck disable=SC2086 # split on purpose: the two counts are count's two arguments
+        count $1
     else
-        count 0 1 # no summary: ctest itself failed
+        count 0 1
     fi
 }
+
+# Runs the tests of a build and counts them from ctest's summary.
+run_tests() {
+    local dir=$1
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" 2>&1 | tee "$dir/ctest.log" || true
+    count_summary "$(ctest_summary "$dir/ctest.log")"
+}
+
+# The C++ files as clang-format-14 writes them, and the shell scripts clean for shellcheck: one
+# count each.
+for form in format scripts; do
+    if tools/check_style.sh "$form"; then count 1 0; else count 0 1; fi
+done
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=ON
 cmake --build build -j "$jobs"
@@ -81,23 +93,13 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-san
 
 mkdir -p build-fuzz
 fuzz/run.sh 30 2>&1 | tee build-fuzz/run.log || true
-summary=$(sed -nE 's/^fuzz: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-fuzz/run.log)
-if [ -n "$summary" ]; then
-    count $summary
-else
-    count 0 1 # the fuzz build itself failed
-fi
+count_summary "$(sed -nE 's/^fuzz: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-fuzz/run.log)"
 
 # The cost model and the reference data built for Windows and run under Wine; the window's
 # Windows build is packaging/windows/build.sh's.
 mkdir -p build-windows-model
 packaging/windows/model-tests.sh 2>&1 | tee build-windows-model/run.log || true
-summary=$(sed -nE 's/^windows: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-windows-model/run.log)
-if [ -n "$summary" ]; then
-    count $summary
-else
-    count 0 1 # the Windows build itself failed
-fi
+count_summary "$(sed -nE 's/^windows: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build-windows-model/run.log)"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -28,7 +28,7 @@ if [ "${1:-}" != --inside ]; then
         exit 1
     }
     work=$(mktemp -d /tmp/orca-transcript.XXXXXX)
-    mkdir -p -m 700 "$work/run"
+    mkdir -m 700 "$work/run"
     # A home of its own: Orca's settings, speech-dispatcher's and the sound device stay there.
     mkdir -p "$work/home"
     echo 'pcm.!default {type null}' >"$work/home/.asoundrc"

@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Sourced by build.sh and bench/run.sh: installs what is missing from Debian's packages.
+# shellcheck shell=bash
+# Sourced by the scripts that install what they need: installs what is missing from Debian's
+# packages.
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

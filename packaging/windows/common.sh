@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by packaging/windows/build.sh and model-tests.sh: GoogleTest built for Windows, and a
 # Wine prefix to run the tests in. Needs cmake, ninja-build, g++-mingw-w64-x86-64-posix,
 # googletest, wine64 and fonts-dejavu-core.

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . packaging/windows/common.sh
+. tools/ctest_summary.sh
 
 out=$PWD/build-windows-model
 summary() {
@@ -30,12 +31,10 @@ cmake --build "$out/build" --parallel "$jobs" || {
 
 windows_wine_start "$out/wine"
 ctest --test-dir "$out/build" --output-on-failure -j "$jobs" 2>&1 | tee "$out/ctest.log" || true
-result=$(sed -nE 's/^[0-9]+% tests passed, ([0-9]+) tests? failed out of ([0-9]+)$/\1 \2/p' \
-    "$out/ctest.log" | tail -n 1)
-if [ -z "$result" ]; then
+if ! counts=$(ctest_summary "$out/ctest.log"); then
     summary 0 1 # no summary: ctest itself failed
     exit 1
 fi
-set -- $result
-summary $(($2 - $1)) "$1"
-[ "$1" -eq 0 ]
+read -r passed failed <<<"$counts"
+summary "$passed" "$failed"
+[ "$failed" -eq 0 ]
