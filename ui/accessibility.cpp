@@ -369,7 +369,10 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return {showMenuAction(), pressAction()};
+    }
     void doAction(const QString &action) override
     {
         if (action != showMenuAction() && action != pressAction())
@@ -379,15 +382,27 @@ public:
         else
             list()->showPopup();
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        return {};
+    }
 
 protected:
     // The chosen item, all of it selected.
-    QString shownText() const override { return list()->currentText(); }
-    bool selected() const override { return true; }
+    QString shownText() const override
+    {
+        return list()->currentText();
+    }
+    bool selected() const override
+    {
+        return true;
+    }
 
 private:
-    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+    QComboBox *list() const
+    {
+        return static_cast<QComboBox *>(widget());
+    }
 };
 
 // The result figures, as Qt's own label interface shows them, but named by the figure and its
