@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calc/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
@@ -111,22 +112,25 @@ double RoundTo(Extended value, int digit)
     return store(static_cast<Extended>(whole) * factor);
 }
 
-std::string FloatToStr(double value)
+namespace {
+
+// Shows `value` with 15 significant digits. `exact` must hold the exact decimal expansion of
+// any value of the type: 767 significant digits for a double, 16 446 for an extended value.
+template <class Floating, std::size_t Room> std::string show(Floating value)
 {
     if (value == 0)
         return "0";
 
-    // The exact decimal expansion of a double never has more than 767 significant digits.
-    char exact[800];
+    std::array<char, Room + 32> exact;
     const auto [last, error] =
-        std::to_chars(exact, exact + sizeof exact, value < 0 ? -value : value,
-                      std::chars_format::scientific, 770);
+        std::to_chars(exact.data(), exact.data() + exact.size(), value < 0 ? -value : value,
+                      std::chars_format::scientific, int(Room));
     if (error != std::errc())
         return "?";
 
     // exact holds "d.ddd…e±x": the value is 0.d ddd… × 10^(x+1).
     std::string digits(1, exact[0]);
-    const char *p = exact + 2;
+    const char *p = exact.data() + 2;
     while (*p != 'e')
         digits += *p++;
     int decimalExponent = 0;
@@ -168,6 +172,18 @@ std::string FloatToStr(double value)
         shown += "E" + std::to_string(decimalExponent - 1);
     }
     return shown;
+}
+
+} // namespace
+
+std::string FloatToStr(double value)
+{
+    return show<double, 770>(value);
+}
+
+std::string FloatToStr(Extended value)
+{
+    return show<Extended, 16450>(value);
 }
 
 } // namespace calc

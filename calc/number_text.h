@@ -22,7 +22,9 @@ Extended StrToFloat(std::string_view text);
 double RoundTo(Extended value, int digit);
 
 // Shows a value with 15 significant digits, a decimal comma and no trailing zeros,
-// switching to the E form outside 10^-4 .. 10^15.
+// switching to the E form outside 10^-4 .. 10^15. A figure is shown from its double; a text
+// as it was read, from its extended value.
 std::string FloatToStr(double value);
+std::string FloatToStr(Extended value);
 
 } // namespace calc

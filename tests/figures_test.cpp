@@ -12,6 +12,14 @@
 #include <string>
 #include <vector>
 
+namespace calc {
+void PrintTo(const Cell &cell, std::ostream *os)
+{
+    *os << '"' << cell.text << "\" = " << (cell.percent ? "percent " : "") << '"' << cell.value
+        << '"';
+}
+} // namespace calc
+
 using calc::Input;
 using calc::NoEstimate;
 using calc::Result;
@@ -219,56 +227,107 @@ TEST(Shares, ATotalWithoutABreakdownKeepsNoneOfThePreviousOne)
 calc::EstimateWords words()
 {
     calc::EstimateWords w{
+        .title = "Заголовок",
+        .day = "24.12.2026",
         .modelCaption = "Аппарат",
         .model = "ЗОЛК-30",
-        .inputs = {{Input::Edit13, {"Мощность", "кВт"}}, {Input::D, {"Толщина", "мм"}}},
+        .inputs = {{Input::Edit13, {"Мощность", "кВт"}},
+                   {Input::D, {"Толщина", "мм"}},
+                   {Input::Edit1, {"Цена", "коп."}},
+                   {Input::Edit3, {"Часы", "час"}},
+                   {Input::Edit10, {"Катод", "руб"}}},
         .results = {},
         .sharePrefix = "Доля: ",
         .shareUnit = "руб",
+        .notes = {"Первая строка. ", "Вторая строка."},
     };
     for (Result result : calc::allResults)
         w.results[static_cast<std::size_t>(result)] = {std::string(calc::nameOf(result)), "ед"};
     return w;
 }
 
+using calc::Cell;
 using Rows = std::vector<calc::EstimateRow>;
 
-TEST(EstimateCells, TheModelTheInputsTheFiguresAndTheShares)
+Cell text(const char *shown)
+{
+    return {shown, "", false};
+}
+Cell number(const char *shown, const char *value)
+{
+    return {shown, value, false};
+}
+Cell percent(const char *shown, const char *value)
+{
+    return {shown, value, true};
+}
+
+TEST(EstimateCells, TheTitleTheModelTheInputsTheFiguresTheSharesAndTheExplanation)
 {
     FiguresSheet sheet;
-    apply(sheet, {calculate, type(Input::Edit13, "30,0")});
+    apply(sheet, {calculate});
     const Rows expected = {
-        {"Аппарат", "ЗОЛК-30"},
-        {"Мощность", "30,0", "кВт"},
-        {"Толщина", "20", "мм"},
-        {"Label32", "5,52", "ед"},
-        {"Label43", "4,68", "ед"},
-        {"Label46", "361,5", "ед"},
-        {"Label48", "77,24", "ед"},
-        {"Label50", "4,85", "ед"},
-        {"Label52", "0,96", "ед"},
-        {"Label54", "7,72", "ед"},
-        {"Доля: катод", "2,32", "руб", "42,0 %"},
-        {"Доля: электроэнергия", "1,17", "руб", "21,1 %"},
-        {"Доля: сопло", "0,88", "руб", "16,0 %"},
-        {"Доля: плазмотрон", "0,61", "руб", "11,0 %"},
-        {"Доля: аппарат", "0,54", "руб", "9,8 %"},
+        {text("Заголовок"), text("24.12.2026")},
+        {text("Аппарат"), text("ЗОЛК-30")},
+        {text("Мощность"), number("30", "30"), text("кВт")},
+        {text("Толщина"), number("20", "20"), text("мм")},
+        {text("Цена"), number("150", "150"), text("коп.")},
+        {text("Часы"), number("8", "8"), text("час")},
+        {text("Катод"), number("69,62", "69.62"), text("руб")},
+        {text("Label32"), number("5,52", "5.52"), text("ед")},
+        {text("Label43"), number("4,68", "4.68"), text("ед")},
+        {text("Label46"), number("361,5", "361.5"), text("ед")},
+        {text("Label48"), number("77,24", "77.24"), text("ед")},
+        {text("Label50"), number("4,85", "4.85"), text("ед")},
+        {text("Label52"), number("0,96", "0.96"), text("ед")},
+        {text("Label54"), number("7,72", "7.72"), text("ед")},
+        {text("Доля: катод"), number("2,32", "2.32"), text("руб"), percent("42,0 %", "0.420")},
+        {text("Доля: электроэнергия"), number("1,17", "1.17"), text("руб"),
+         percent("21,1 %", "0.211")},
+        {text("Доля: сопло"), number("0,88", "0.88"), text("руб"), percent("16,0 %", "0.160")},
+        {text("Доля: плазмотрон"), number("0,61", "0.61"), text("руб"), percent("11,0 %", "0.110")},
+        {text("Доля: аппарат"), number("0,54", "0.54"), text("руб"), percent("9,8 %", "0.098")},
+        {text("Первая строка. ")},
+        {text("Вторая строка.")},
     };
     EXPECT_EQ(calc::estimateCells(words(), sheet.figures, sheet.now()), expected);
 }
 
-TEST(EstimateCells, AShareWithoutAPercentageHasAnEmptyCell)
+TEST(EstimateCells, InputsAsTheCalculationReadsThem)
+{
+    // Written as a figure is shown, but not rounded: a trailing comma and leading zeros go,
+    // every digit after the comma stays.
+    FiguresSheet sheet;
+    apply(sheet, {type(Input::Edit1, "150,"), type(Input::Edit3, "008"),
+                  type(Input::Edit10, "69,625"), type(Input::Edit13, "1E17"), calculate});
+    const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
+    const Rows inputs(cells.begin() + 2, cells.begin() + 7);
+    const Rows expected = {
+        {text("Мощность"), number("1E17", "1E17"), text("кВт")},
+        {text("Толщина"), number("20", "20"), text("мм")},
+        {text("Цена"), number("150", "150"), text("коп.")},
+        {text("Часы"), number("8", "8"), text("час")},
+        {text("Катод"), number("69,625", "69.625"), text("руб")},
+    };
+    EXPECT_EQ(inputs, expected);
+    // A figure in the E form keeps it, with a full stop for its comma.
+    EXPECT_EQ(cells[7][1], number("3,88888888888889E15", "3.88888888888889E15"));
+}
+
+TEST(EstimateCells, AShareWithoutAPercentageHasNoPercentageCell)
 {
     // Shares that cancel out: a total of 0, of which no percentage can be taken.
     FiguresSheet sheet;
     apply(sheet, {type(Input::Edit6, "0"), type(Input::Edit8, "0"), type(Input::Edit13, "0"),
                   type(Input::Edit10, "1,5"), type(Input::Edit11, "-4,5"), calculate});
     const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
-    const Rows shares(cells.end() - 5, cells.end());
+    const Rows shares(cells.end() - 7, cells.end() - 2);
     const Rows expected = {
-        {"Доля: катод", "0,05", "руб", ""},   {"Доля: аппарат", "0", "руб", ""},
-        {"Доля: плазмотрон", "0", "руб", ""}, {"Доля: электроэнергия", "0", "руб", ""},
-        {"Доля: сопло", "-0,05", "руб", ""},
+        {text("Доля: катод"), number("0,05", "0.05"), text("руб")},
+        {text("Доля: аппарат"), number("0", "0"), text("руб")},
+        {text("Доля: плазмотрон"), number("0", "0"), text("руб")},
+        {text("Доля: электроэнергия"), number("0", "0"), text("руб")},
+        {text("Доля: сопло"), number("-0,05", "-0.05"), text("руб")},
     };
     EXPECT_EQ(shares, expected);
 }
@@ -277,7 +336,32 @@ TEST(EstimateCells, NoSharesWithoutABreakdown)
 {
     FiguresSheet sheet;
     apply(sheet, {type(Input::Edit6, "2,7E25"), type(Input::Edit10, "-3E21"), calculate});
-    EXPECT_EQ(calc::estimateCells(words(), sheet.figures, sheet.now()).size(), 10u);
+    EXPECT_EQ(calc::estimateCells(words(), sheet.figures, sheet.now()).size(), 16u);
 }
+
+struct PercentCase
+{
+    const char *tenths;
+    const char *value;
+};
+
+class PercentCell : public testing::TestWithParam<PercentCase>
+{
+};
+
+TEST_P(PercentCell, ItsValueIsTheFractionOfTheWhole)
+{
+    const calc::Cell cell = calc::Cell::ofPercent(GetParam().tenths);
+    EXPECT_EQ(cell.text, std::string(GetParam().tenths) + " %");
+    EXPECT_EQ(cell.value, GetParam().value);
+    EXPECT_TRUE(cell.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percentages, PercentCell,
+                         testing::Values(PercentCase{"42,0", "0.420"}, PercentCase{"9,8", "0.098"},
+                                         PercentCase{"0,0", "0.000"},
+                                         PercentCase{"-18,2", "-0.182"},
+                                         PercentCase{"100,0", "1.000"},
+                                         PercentCase{"1234,5", "12.345"}));
 
 } // namespace

@@ -194,6 +194,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{1.7976931348623157e308, "1,79769313486232E308"},
                     Shown{4.9406564584124654e-324, "4,94065645841247E-324"}));
 
+struct ReadAndShown
+{
+    const char *text;
+    const char *shown;
+};
+
+void PrintTo(const ReadAndShown &c, std::ostream *os)
+{
+    *os << c.text;
+}
+
+class ShowAsRead : public testing::TestWithParam<ReadAndShown>
+{
+};
+
+// A text shown from the extended value it reads as: its own digits where they are within 15,
+// whatever a double would make of them.
+TEST_P(ShowAsRead, FromAllTheDigitsRead)
+{
+    EXPECT_EQ(calc::FloatToStr(calc::StrToFloat(GetParam().text)), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShowAsRead,
+    testing::Values(ReadAndShown{"150,", "150"}, ReadAndShown{"008", "8"},
+                    ReadAndShown{"69,625", "69,625"}, ReadAndShown{"69,62", "69,62"},
+                    ReadAndShown{",5", "0,5"}, ReadAndShown{"-0", "0"},
+                    ReadAndShown{"1,5E15", "1,5E15"}, ReadAndShown{" 12,50 ", "12,5"},
+                    // beyond a double's range either way
+                    ReadAndShown{"1E-400", "1E-400"}, ReadAndShown{"-2,5E4000", "-2,5E4000"},
+                    ReadAndShown{"1E-4930", "1E-4930"},
+                    // an exact half from 10^15 up still rounds away from zero
+                    ReadAndShown{"1234567890123445", "1,23456789012345E15"},
+                    ReadAndShown{"0,1234567890123456789", "0,123456789012346"}));
+
 TEST(NumberText, IndependentOfTheCLocale)
 {
     // A locale whose decimal point is the comma must change nothing, nor one with a full stop.

@@ -245,7 +245,7 @@ inline QStringList figureProblems(TForm1 &window, const UnitRoom &room, const QS
     const auto problem = [&](const QString &what) {
         problems << QStringLiteral("%1 \"%2\": %3").arg(room.result, figure, what);
     };
-    if (label->text() != figure || label->toolTip() != figure)
+    if (label->text() != figure || !label->toolTip().contains(" = " + figure + u' '))
         problem(QStringLiteral("text \"%1\", tooltip \"%2\"").arg(label->text(), label->toolTip()));
     const int figureEnd = label->x() + label->width();
     if (figureEnd + 4 > unit->x())

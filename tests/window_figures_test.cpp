@@ -4,11 +4,14 @@
 // estimate copied while every figure is current.
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -92,6 +95,120 @@ const EstimateCase estimateCases[] = {
 };
 // clang-format on
 
+// An estimate copied, each cell written as its kind and text: "T:" a text, "N:" a number and
+// "P:" a percentage, with the value a spreadsheet is to take after "|".
+struct CopiedEstimate
+{
+    const char *name;
+    std::initializer_list<std::pair<const char *, const char *>> typed; // before «Рассчитать»
+    std::initializer_list<const char *> rows;                           // cells split by tabs
+};
+
+// clang-format off
+#define ZOLK_ESTIMATE_INPUTS(price, hours, cathode)                                                \
+    "T:Аппарат\tT:ЗОЛК-30",                                                                        \
+    "T:Потребляемая мощность аппрата\tN:30|30\tT:кВт",                                             \
+    "T:Стоимость аппарата\tN:145730|145730\tT:руб",                                                \
+    "T:Стоимость плазмотрона ТР-25\tN:2950|2950\tT:руб",                                           \
+    "T:Стоимость катода ЭЛ-07\t" cathode "\tT:руб",                                                \
+    "T:Стоимость сопла НЗ-25\tN:79,65|79.65\tT:руб",                                               \
+    "T:Ресурс плазмотрона\tN:360|360\tT:час",                                                      \
+    "T:Скорость резки\tN:12,5|12.5\tT:мм/сек",                                                     \
+    "T:Длина реза 1 катодом\tN:30|30\tT:м",                                                        \
+    "T:Толщина разр. металла\tN:20|20\tT:мм",                                                      \
+    "T:Стоимость электроэнергии\t" price "\tT:коп./кВт*ч",                                         \
+    "T:Количество рабочих часов в день\t" hours "\tT:час",                                         \
+    "T:Коэфф. использования рабочего времени резчиком\tN:30|30\tT:%",                              \
+    "T:Коэфф. использования электроэнергии\tN:35|35\tT:%"
+#define ZOLK_ESTIMATE_END                                                                          \
+    "T:Доля: катод\tN:2,32|2.32\tT:руб\tP:42,0 %|0.420",                                          \
+    "T:Доля: электроэнергия\tN:1,17|1.17\tT:руб\tP:21,1 %|0.211",                                 \
+    "T:Доля: сопло\tN:0,88|0.88\tT:руб\tP:16,0 %|0.160",                                          \
+    "T:Доля: плазмотрон\tN:0,61|0.61\tT:руб\tP:11,0 %|0.110",                                     \
+    "T:Доля: аппарат\tN:0,54|0.54\tT:руб\tP:9,8 %|0.098",                                         \
+    "T:Все расчеты производятся для листа из углеродистой стали размером 12х2.5м, плотность "      \
+    "стали принята равной 7.8 тонн/м3. ",                                                          \
+    "T:Общая длина реза: 4х12+7х2.5=65.5м. Лист разделывается на куски размером 500х500х1500мм."
+
+const CopiedEstimate copiedEstimates[] = {
+    {"the start-up texts", {}, {
+        "T:Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК\tT:24.12.2026",
+        ZOLK_ESTIMATE_INPUTS("N:150|150", "N:8|8", "N:69,62|69.62"),
+        "T:Себестоимость 1 метра реза\tN:5,52|5.52\tT:руб.",
+        "T:Масса листа\tN:4,68|4.68\tT:тонн",
+        "T:Затраты на разделку листа\tN:361,5|361.5\tT:руб",
+        "T:Затраты на 1 тонну\tN:77,24|77.24\tT:руб",
+        "T:Время разделки листа листа\tN:4,85|4.85\tT:час",
+        "T:Производительность разделки в час\tN:0,96|0.96\tT:тонн/час",
+        "T:Производительность разделки в день\tN:7,72|7.72\tT:тонн/день",
+        ZOLK_ESTIMATE_END}},
+    // The inputs as the calculation read them: a trailing comma and leading zeros dropped,
+    // every decimal kept.
+    {"«150,», «008» and «69,625» typed",
+     {{"Edit1", "150,"}, {"Edit3", "008"}, {"Edit10", "69,625"}}, {
+        "T:Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК\tT:24.12.2026",
+        ZOLK_ESTIMATE_INPUTS("N:150|150", "N:8|8", "N:69,625|69.625"),
+        "T:Себестоимость 1 метра реза\tN:5,52|5.52\tT:руб.",
+        "T:Масса листа\tN:4,68|4.68\tT:тонн",
+        "T:Затраты на разделку листа\tN:361,51|361.51\tT:руб",
+        "T:Затраты на 1 тонну\tN:77,25|77.25\tT:руб",
+        "T:Время разделки листа листа\tN:4,85|4.85\tT:час",
+        "T:Производительность разделки в час\tN:0,96|0.96\tT:тонн/час",
+        "T:Производительность разделки в день\tN:7,72|7.72\tT:тонн/день",
+        ZOLK_ESTIMATE_END}},
+};
+#undef ZOLK_ESTIMATE_INPUTS
+#undef ZOLK_ESTIMATE_END
+// clang-format on
+
+// The item of a menu that has this name.
+QAction *itemOf(const QMenu *menu, const char *name)
+{
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+// The rows of a table copied as HTML, each cell written as CopiedEstimate writes it, once its
+// attributes agree: LibreOffice's sdval and sdnum, Excel's x:num and mso-number-format.
+QStringList htmlRows(const QString &html)
+{
+    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"));
+    static const QRegularExpression cellPattern(QStringLiteral("<td([^>]*)>(.*?)</td>"));
+    static const QRegularExpression attributePattern(QStringLiteral(R"re(([\w:]+)="([^"]*)")re"));
+    QStringList rows;
+    for (const QRegularExpressionMatch &row : rowPattern.globalMatch(html)) {
+        QStringList cells;
+        for (const QRegularExpressionMatch &cell : cellPattern.globalMatch(row.captured(1))) {
+            QHash<QString, QString> attributes;
+            for (const QRegularExpressionMatch &a : attributePattern.globalMatch(cell.captured(1)))
+                attributes.insert(a.captured(1), a.captured(2));
+            QString text = cell.captured(2);
+            text.replace("&lt;", "<")
+                .replace("&gt;", ">")
+                .replace("&quot;", "\"")
+                .replace("&amp;", "&");
+            const QString value = attributes.value("sdval");
+            const QString format = attributes.value("sdnum").section(u';', 2);
+            const QString excel = attributes.value("style");
+            QString written;
+            if (value.isEmpty() && format == "@" && excel == "mso-number-format:'\\@'")
+                written = "T:" + text;
+            else if (format == "0.0%" && attributes.value("x:num") == value &&
+                     excel == "mso-number-format:'0.0%'")
+                written = "P:" + text + u'|' + value;
+            else if (format == "General" && attributes.value("x:num") == value && excel.isEmpty())
+                written = "N:" + text + u'|' + value;
+            else
+                written = "?:" + cell.captured(0);
+            cells << written;
+        }
+        rows << cells.join(u'\t');
+    }
+    return rows;
+}
+
 } // namespace
 
 class WindowFiguresTest : public QObject
@@ -131,6 +248,7 @@ private slots:
     {
         window = driver::openWindow();
         reported = std::make_unique<driver::ReportedFailures>();
+        driver::resultsOf(*window).today = [] { return QDate(2026, 12, 24); };
     }
     void cleanup()
     {
@@ -147,7 +265,15 @@ private slots:
     void copyEstimate();
     void estimateOnlyWhenCurrent_data();
     void estimateOnlyWhenCurrent();
+    void copyRefusedSaysWhy_data();
+    void copyRefusedSaysWhy();
+    void noticeBandKeepsClear();
+    void menusSayWhyTheEstimateIsNotOffered_data();
+    void menusSayWhyTheEstimateIsNotOffered();
     void figuresCanBeSelectedAndCopied();
+    void doubleClickSelectsTheWholeFigure_data();
+    void doubleClickSelectsTheWholeFigure();
+    void selectionShowsOnAFigureCutShort();
     void resultsAreaOffersTheEstimate();
 };
 
@@ -238,77 +364,58 @@ void WindowFiguresTest::totalExplainsItsShares()
                            "на копейку.";
     QCOMPARE(window->Label32->toolTip(), QString());
     window->Button1->click();
-    QCOMPARE(window->Label32->toolTip(), "5,52\n" + shares);
+    const QString total = "Себестоимость 1 метра реза = 5,52 руб.\n";
+    QCOMPARE(window->Label32->toolTip(), total + shares);
     window->Edit10->setText("70");
-    QCOMPARE(window->Label32->toolTip(), "5,52\nНе пересчитано\n" + shares);
+    QCOMPARE(window->Label32->toolTip(), total + "Не пересчитано\n" + shares);
     QVERIFY(window->Label32->accessibleDescription().startsWith(
         "Себестоимость 1 метра реза, руб., не пересчитано: катод 2,32 руб (42,0 %), "));
     // A failure before the total leaves the total and its shares as they were.
     window->Edit4->setText("");
     QCOMPARE(reported->during([this] { window->Button1->click(); }).size(), 1);
-    QCOMPARE(window->Label32->toolTip(), "5,52\nНе пересчитано\n" + shares);
+    QCOMPARE(window->Label32->toolTip(), total + "Не пересчитано\n" + shares);
 }
 
 void WindowFiguresTest::copyEstimate_data()
 {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<QStringList>("cells");
-    const QList<QStringList> lines = {
-        {"Аппарат", "ЗОЛК-30"},
-        {"Потребляемая мощность аппрата", "30", "кВт"},
-        {"Стоимость аппарата", "145730", "руб"},
-        {"Стоимость плазмотрона", "2950", "руб"},
-        {"Стоимость катода ЭЛ-07", "69,62", "руб"},
-        {"Стоимость сопла", "79,65", "руб"},
-        {"Ресурс плазмотрона", "360", "час"},
-        {"Скорость резки", "12,5", "мм/сек"},
-        {"Длина реза 1 катодом", "30", "м"},
-        {"Толщина разр. металла", "20", "мм"},
-        {"Стоимость электроэнергии", "150", "коп./кВт*ч"},
-        {"Количество рабочих часов в день", "8", "час"},
-        {"Коэфф. использования рабочего времени резчиком", "30", "%"},
-        {"Коэфф. использования электроэнергии", "35", "%"},
-        {"Себестоимость 1 метра реза", "5,52", "руб."},
-        {"Масса листа", "4,68", "тонн"},
-        {"Затраты на разделку листа", "361,5", "руб"},
-        {"Затраты на 1 тонну", "77,24", "руб"},
-        {"Время разделки листа листа", "4,85", "час"},
-        {"Производительность разделки в час", "0,96", "тонн/час"},
-        {"Производительность разделки в день", "7,72", "тонн/день"},
-        {"Доля: катод", "2,32", "руб", "42,0 %"},
-        {"Доля: электроэнергия", "1,17", "руб", "21,1 %"},
-        {"Доля: сопло", "0,88", "руб", "16,0 %"},
-        {"Доля: плазмотрон", "0,61", "руб", "11,0 %"},
-        {"Доля: аппарат", "0,54", "руб", "9,8 %"},
-    };
-    for (int i = 0; i < lines.size(); ++i)
-        QTest::addRow("%d %s", i + 1, qPrintable(lines[i].first())) << i << lines[i];
-    QTest::newRow("nothing after the shares") << int(lines.size()) << QStringList();
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(copiedEstimates)); ++i)
+        QTest::newRow(copiedEstimates[i].name) << i;
 }
 
 void WindowFiguresTest::copyEstimate()
 {
-    QFETCH(int, line);
-    QFETCH(QStringList, cells);
+    QFETCH(int, index);
+    const CopiedEstimate &c = copiedEstimates[index];
 
+    for (const auto &[field, text] : c.typed)
+        window->findChild<QLineEdit *>(field)->setText(QString::fromUtf8(text));
     QApplication::clipboard()->clear();
     QApplication::setActiveWindow(window.get());
     QTest::mouseClick(window->Button1, Qt::LeftButton);
+    QCOMPARE(reported->messages, QStringList());
     // The shortcut works with a field focused, and types nothing into it.
     window->Edit4->setFocus();
     QTRY_VERIFY(window->Edit4->hasFocus());
     QTest::keyClick(window->Edit4, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(window->Edit4->text(), QString("12,5"));
 
-    const QString copied = QApplication::clipboard()->text();
-    QVERIFY(copied.endsWith(u'\n'));
-    const QStringList lines = copied.chopped(1).split(u'\n');
-    if (cells.isEmpty()) {
-        QCOMPARE(lines.size(), line);
-        return;
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QStringList expected;
+    for (const char *row : c.rows)
+        expected << QString::fromUtf8(row);
+    // The plain text: a line a row, cells as the window shows them.
+    QStringList asText;
+    for (const QString &row : expected) {
+        QStringList texts;
+        for (const QString &cell : row.split(u'\t'))
+            texts << cell.section(u'|', 0, 0).mid(2);
+        asText << texts.join(u'\t');
     }
-    QVERIFY(line < lines.size());
-    QCOMPARE(lines[line].split(u'\t'), cells);
+    QCOMPARE(copied->text(), asText.join(u'\n') + u'\n');
+    // The table for a spreadsheet: every cell's kind and value as well.
+    QCOMPARE(htmlRows(copied->html()), expected);
 }
 
 void WindowFiguresTest::estimateOnlyWhenCurrent_data()
@@ -325,18 +432,148 @@ void WindowFiguresTest::estimateOnlyWhenCurrent()
     const bool offered = !c.why;
 
     apply(c.steps);
-    QAction *copy = window->findChild<QAction *>("copyEstimate");
-    QVERIFY(copy);
-    QCOMPARE(copy->isEnabled(), offered);
-    if (!offered)
-        QCOMPARE(copy->toolTip(), QString::fromUtf8(c.why));
-
-    // Disabled, the shortcut copies nothing.
+    QCOMPARE(driver::resultsOf(*window).whyNoEstimate().value_or(QString()),
+             QString::fromUtf8(c.why));
     QApplication::clipboard()->setText("before");
     QApplication::setActiveWindow(window.get());
     window->Edit4->setFocus();
     QTest::keyClick(window->Edit4, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text() != "before", offered);
+}
+
+void WindowFiguresTest::copyRefusedSaysWhy_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(estimateCases)); ++i)
+        if (estimateCases[i].why)
+            QTest::newRow(estimateCases[i].name) << i;
+}
+
+void WindowFiguresTest::copyRefusedSaysWhy()
+{
+    QFETCH(int, index);
+    const EstimateCase &c = estimateCases[index];
+    const QString why = QString::fromUtf8(c.why);
+    apply(c.steps);
+
+    // In a field, as at the button: the clipboard keeps what it held, the field its text, and
+    // the band below the total says why, in words a screen reader is given too.
+    for (QWidget *focus : QList<QWidget *>{window->Edit4, window->Button1}) {
+        const QString before = window->Edit4->text();
+        QApplication::clipboard()->setText("sentinel");
+        QApplication::setActiveWindow(window.get());
+        focus->setFocus();
+        QTRY_VERIFY(focus->hasFocus());
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString("sentinel"));
+        QCOMPARE(window->Edit4->text(), before);
+        auto *band = window->findChild<QLabel *>("NoticeBand");
+        QVERIFY(band);
+        QVERIFY(band->isVisible());
+        QCOMPARE(band->text(), why);
+        QCOMPARE(window->findChild<QWidget *>("Announcement")->accessibleName(), why);
+        QVERIFY(!band->focusPolicy());
+
+        // The next key ends it, and so does the next click.
+        if (focus == window->Edit4)
+            QTest::keyClick(focus, Qt::Key_Left);
+        else
+            QTest::mouseClick(window->Label44, Qt::LeftButton);
+        QVERIFY(!band->isVisible() || band->text() != why);
+    }
+}
+
+void WindowFiguresTest::noticeBandKeepsClear()
+{
+    // The longest figures in every row, and a reason in the band: it overlaps no control.
+    for (calc::Result result : calc::allResults)
+        driver::resultsOf(*window).show(result, driver::figuresShortToLong.last());
+    QApplication::setActiveWindow(window.get());
+    window->Button1->setFocus();
+    QTest::keyClick(window->Button1, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *band = window->findChild<QLabel *>("NoticeBand");
+    QVERIFY(band && band->isVisible());
+    QVERIFY(band->rect().contains(band->contentsRect()));
+    const QRect text = band->fontMetrics().boundingRect(
+        band->contentsRect(), int(band->alignment()) | Qt::TextWordWrap, band->text());
+    QVERIFY2(band->contentsRect().contains(text), "the reason is cut off");
+    for (QWidget *other : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (other == band || other->isHidden() || other->isWindow())
+            continue;
+        QVERIFY2(!other->geometry().intersects(band->geometry()), qPrintable(other->objectName()));
+    }
+}
+
+void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(estimateCases)); ++i)
+        QTest::newRow(estimateCases[i].name) << i;
+}
+
+void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
+{
+    QFETCH(int, index);
+    const EstimateCase &c = estimateCases[index];
+    apply(c.steps);
+
+    // The results area's menu and a figure's, opened one after the other: each has an item of
+    // its own, disabled with its reason beneath while the estimate is not offered, and a screen
+    // reader finds both in every menu, however many were opened before.
+    for (int round = 0; round < 3; ++round) {
+        for (QWidget *where : QList<QWidget *>{window->Label42, window->Label46}) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, where->rect().center(),
+                                    where->mapToGlobal(where->rect().center()));
+            QApplication::sendEvent(where, &event);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY2(menu, qPrintable(where->objectName()));
+            auto *copy = itemOf(menu, "copyEstimate");
+            QVERIFY(copy);
+            QCOMPARE(copy->text(), QString("Копировать расчёт"));
+            QCOMPARE(copy->isEnabled(), !c.why);
+            QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+            auto *reason = itemOf(menu, "copyEstimateReason");
+            QCOMPARE(reason ? reason->text() : QString(), QString::fromUtf8(c.why));
+            QVERIFY(!reason || !reason->isEnabled());
+
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(menu);
+            QVERIFY(iface);
+            QStringList items;
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface *item = iface->child(i);
+                // Qt keeps one interface an item, made for the menu it was first shown in.
+                QVERIFY2(item && item->isValid() && item->parent() &&
+                             item->parent()->object() == menu,
+                         qPrintable(QStringLiteral("item %1 of menu %2").arg(i).arg(round)));
+                if (item->role() == QAccessible::Separator)
+                    continue;
+                items << item->text(QAccessible::Name) +
+                             (item->state().disabled ? QStringLiteral(" (disabled)") : QString());
+            }
+            QStringList expected;
+            if (where != window->Label42)
+                expected << "Копировать"
+                         << "Выделить всё";
+            expected << (c.why ? "Копировать расчёт (disabled)" : "Копировать расчёт");
+            if (c.why)
+                expected << QString::fromUtf8(c.why) + " (disabled)";
+            QCOMPARE(items, expected);
+
+            // The arrow keys reach the disabled item and its reason.
+            if (c.why) {
+                QList<QAction *> reached;
+                for (int step = 0; step < 6; ++step) {
+                    QTest::keyClick(menu, Qt::Key_Down);
+                    if (!reached.contains(menu->activeAction()))
+                        reached << menu->activeAction();
+                }
+                QVERIFY(reached.contains(copy));
+                QVERIFY(reached.contains(reason));
+            }
+            menu->close();
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+    }
 }
 
 void WindowFiguresTest::figuresCanBeSelectedAndCopied()
@@ -349,6 +586,10 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         QVERIFY(figure);
         QVERIFY(figure->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(!(figure->focusPolicy() & Qt::TabFocus));
+        // Its tooltip names it.
+        QCOMPARE(figure->toolTip().section(u'\n', 0, 0),
+                 figure->called(FigureLabel::Naming::Caption) + " = " + figure->text() + u' ' +
+                     (window.get()->*layout::rowOf(result).unit.control.member)->text());
 
         // Dragged over with the mouse, then Ctrl+C.
         QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(0, figure->height() / 2));
@@ -371,13 +612,85 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         QApplication::clipboard()->clear();
         menu->actions().first()->trigger();
         QCOMPARE(QApplication::clipboard()->text(), figure->text());
+
+        // A part selected is what «Копировать» and Ctrl+C copy; «Выделить всё» takes it all.
+        figure->setSelection(1, 2);
+        menu->actions().first()->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), figure->text().mid(1, 2));
+        QApplication::clipboard()->clear();
+        QTest::keyClick(figure, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), figure->text().mid(1, 2));
+        menu->actions().at(1)->trigger();
+        QCOMPARE(figure->selectedText(), figure->text());
     }
+}
+
+void WindowFiguresTest::doubleClickSelectsTheWholeFigure_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("figure");
+    const QStringList figures = {"252,35", "705782,44", "-3,5", "1,5E15", "-9,22337203685478E16"};
+    for (calc::Result result : calc::allResults)
+        for (const QString &figure : figures)
+            QTest::addRow("%s %s", calc::nameOf(result).data(), qPrintable(figure))
+                << int(result) << figure;
+}
+
+void WindowFiguresTest::doubleClickSelectsTheWholeFigure()
+{
+    QFETCH(int, result);
+    QFETCH(QString, figure);
+    window->Button1->click();
+    driver::resultsOf(*window).show(calc::Result(result), figure);
+    auto *label = static_cast<FigureLabel *>(window.get()->*layout::figureOf(calc::Result(result)));
+    QApplication::setActiveWindow(window.get());
+
+    // On its first digit, and just after its comma: either way the whole figure.
+    const int comma = label->fontMetrics().horizontalAdvance(figure.left(figure.indexOf(u',') + 1));
+    for (int x : {1, std::min(comma + 2, label->width() - 2)}) {
+        label->setSelection(0, 0);
+        QTest::mouseDClick(label, Qt::LeftButton, {}, QPoint(x, label->height() / 2));
+        QCOMPARE(label->selectedText(), figure);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), figure);
+        QCOMPARE(QApplication::clipboard()->mimeData()->hasHtml(), false);
+    }
+    // A third click keeps it selected.
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(1, label->height() / 2));
+    QCOMPARE(label->selectedText(), figure);
+}
+
+void WindowFiguresTest::selectionShowsOnAFigureCutShort()
+{
+    window->Button1->click();
+    const QString longest = driver::figuresShortToLong.last();
+    driver::resultsOf(*window).show(calc::Result::Label54, longest);
+    auto *label = static_cast<FigureLabel *>(window->Label54);
+    QVERIFY(label->isElided());
+    const QColor highlight = label->palette().color(QPalette::Highlight);
+    const auto highlighted = [&] {
+        const QImage image = label->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += QColor(image.pixel(x, y)) == highlight;
+        return count;
+    };
+    QCOMPARE(highlighted(), 0);
+    label->setSelection(0, int(longest.size()));
+    // The whole of what is drawn is highlighted, «…» included: most of the label's width.
+    QVERIFY2(highlighted() > label->width() * label->fontMetrics().height() / 2,
+             qPrintable(QString::number(highlighted())));
+    // A part of it, only that part.
+    label->setSelection(0, 2);
+    const int part = highlighted();
+    QVERIFY(part > 0 && part < label->width() * label->fontMetrics().height() / 4);
 }
 
 void WindowFiguresTest::resultsAreaOffersTheEstimate()
 {
     window->Button1->click();
-    QAction *copy = window->findChild<QAction *>("copyEstimate");
     const QList<QWidget *> places = {window->Label42, window->Label38, window->Label44,
                                      window->Label31};
     for (QWidget *where : places) {
@@ -386,7 +699,15 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
         QApplication::sendEvent(where, &event);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY2(menu, qPrintable(where->objectName()));
-        QCOMPARE(menu->actions(), QList<QAction *>{copy});
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text();
+        QCOMPARE(texts, QStringList("Копировать расчёт"));
+        // Chosen there, it copies the estimate.
+        QApplication::clipboard()->setText("sentinel");
+        itemOf(menu, "copyEstimate")->trigger();
+        QVERIFY(QApplication::clipboard()->text().startsWith(window->windowTitle()));
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }

@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +109,7 @@ void FigureLabel::describe()
         setAccessibleName(called(Naming::SpokenName) + (stale ? notRecalculated : QString()));
 
     QString description = called(Naming::Description);
-    QString tip = known ? text() : QString();
+    QString tip = known ? called(Naming::Statement) : QString();
     if (stale) {
         description += notRecalculated;
         tip += QStringLiteral("\nНе пересчитано");
@@ -132,24 +135,47 @@ void FigureLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const QRect room = contentsRect();
-    style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(),
-                          fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
-                          foregroundRole());
+    const QString elided = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    if (!hasSelectedText()) {
+        style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), elided,
+                              foregroundRole());
+        return;
+    }
+    // The part of the selection that is drawn; a selection that runs on past the cut also
+    // takes the «…» that stands for the rest.
+    const int shown = int(elided.size()) - 1; // the characters before «…»
+    const int start = selectionStart();
+    const int end = start + int(selectedText().size());
+    QTextLayout::FormatRange selection;
+    selection.start = std::min(start, shown);
+    selection.length = std::min(end, end > shown ? shown + 1 : end) - selection.start;
+    selection.format.setBackground(palette().brush(QPalette::Highlight));
+    selection.format.setForeground(palette().brush(QPalette::HighlightedText));
+
+    QTextLayout lines(elided, font());
+    lines.beginLayout();
+    QTextLine line = lines.createLine();
+    line.setLineWidth(room.width());
+    lines.endLayout();
+    const QPointF at(room.left(), room.top() + (room.height() - line.height()) / 2);
+    painter.setPen(palette().color(foregroundRole()));
+    lines.draw(&painter, at, {selection});
+}
+
+QString FigureLabel::textToCopy() const
+{
+    return hasSelectedText() ? selectedText() : text();
 }
 
 QMenu *FigureLabel::createContextMenu()
 {
     auto *menu = new QMenu(this);
     menu->setToolTipsVisible(true);
-    menu->addAction(QStringLiteral("Копировать"), this, [this] {
-        QApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
-    });
+    menu->addAction(QStringLiteral("Копировать"), this,
+                    [this] { QApplication::clipboard()->setText(textToCopy()); });
     menu->addAction(QStringLiteral("Выделить всё"), this,
                     [this] { setSelection(0, int(text().size())); });
-    if (!actions().isEmpty()) {
-        menu->addSeparator();
-        menu->addActions(actions());
-    }
+    emit menuMade(menu);
     return menu;
 }
 
@@ -158,4 +184,39 @@ void FigureLabel::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void FigureLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && sinceDoubleClick.isValid() &&
+        sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()) {
+        sinceDoubleClick.invalidate();
+        setSelection(0, int(text().size()));
+        event->accept();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+void FigureLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // A figure is one word: its comma, sign and exponent included.
+    if (event->button() != Qt::LeftButton || textInteractionFlags() == Qt::NoTextInteraction) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    setSelection(0, int(text().size()));
+    sinceDoubleClick.start();
+    event->accept();
+}
+
+void FigureLabel::keyPressEvent(QKeyEvent *event)
+{
+    // Plain text only: a figure pasted as a formatted table would be read by the locale.
+    if (event->matches(QKeySequence::Copy)) {
+        QApplication::clipboard()->setText(textToCopy());
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStringList>
 
@@ -46,13 +47,23 @@ public:
     // Whether the figure is drawn cut short.
     bool isElided() const;
 
-    // The context menu: copy (the selection, or the whole figure), select all, and the
-    // label's own actions.
+    // The context menu: copy (the selection, or the whole figure), select all, and what
+    // `menuMade` adds.
     QMenu *createContextMenu();
+
+    // The text that «Копировать» and Ctrl+C copy: the selection, or the whole figure.
+    QString textToCopy() const;
+
+signals:
+    // A context menu was made, for the window to add its own items.
+    void menuMade(QMenu *menu);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The tooltip, the accessible name and the description, from the figure and its state.
@@ -63,4 +74,5 @@ private:
     bool stale = false;
     QStringList breakdown;
     QString breakdownNote;
+    QElapsedTimer sinceDoubleClick; // a third click soon after keeps the figure selected
 };

@@ -2,7 +2,9 @@
 #include "ui/result_rows.h"
 
 #include "ui/Unit1.h"
+#include "ui/clipboard_table.h"
 #include "ui/figure_label.h"
+#include "ui/notice_band.h"
 #include "ui/window_layout.h"
 #include "ui/window_texts.h"
 
@@ -14,10 +16,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QShortcut>
 
 #include <algorithm>
 
 namespace {
+
+const QKeySequence estimateKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+
+// A menu in which a disabled item can be reached with the arrow keys, as its reason beneath it
+// is: a keyboard or screen reader user learns why the estimate is not offered.
+class MenuStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // Why «Копировать расчёт» is not offered now; nothing while it is.
 std::optional<QString> reasonFor(std::optional<calc::NoEstimate> why)
@@ -52,18 +72,13 @@ ResultRows::ResultRows(TForm1 &form) : QObject(&form), form(form)
         figureOf(row.result)->describeAs(caption->text(), unitOf(row.result)->text());
     }
 
-    copyEstimate = new QAction(QStringLiteral("Копировать расчёт"), this);
-    copyEstimate->setObjectName(QStringLiteral("copyEstimate"));
     // Ctrl+Shift+C types no character and is no shortcut of a field, so it reaches the window
-    // wherever the focus is, a field's included, and the keystroke rule is not touched.
-    copyEstimate->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    copyEstimate->setShortcutContext(Qt::WindowShortcut);
-    copyEstimate->setShortcutVisibleInContextMenu(true);
-    connect(copyEstimate, &QAction::triggered, this,
-            [this] { QApplication::clipboard()->setText(estimateText()); });
-    form.addAction(copyEstimate);
+    // wherever the focus is, a field's included; it is live in every state and decides then.
+    auto *keys = new QShortcut(estimateKeys, &form);
+    keys->setObjectName(QStringLiteral("copyEstimateKeys"));
+    connect(keys, &QShortcut::activated, this, &ResultRows::copyEstimate);
     for (const layout::ResultRow &row : layout::resultRows)
-        figureOf(row.result)->addAction(copyEstimate);
+        connect(figureOf(row.result), &FigureLabel::menuMade, this, &ResultRows::addEstimateItem);
 
     refresh();
 }
@@ -135,11 +150,6 @@ void ResultRows::refresh()
     const calc::InputTexts now = inputTexts(form);
     for (calc::Result result : calc::allResults)
         figureOf(result)->setStale(figures.isStale(result, now));
-
-    const std::optional<QString> why = reasonFor(figures.whyNoEstimate(now));
-    copyEstimate->setEnabled(!why);
-    copyEstimate->setToolTip(
-        why.value_or(QStringLiteral("Таблица расчёта в буфер обмена, для электронной таблицы")));
 }
 
 QString ResultRows::announcement() const
@@ -147,26 +157,31 @@ QString ResultRows::announcement() const
     return figureOf(calc::Result::Label32)->called(FigureLabel::Naming::Statement);
 }
 
-QString ResultRows::estimateText() const
+std::optional<QString> ResultRows::whyNoEstimate() const
+{
+    return reasonFor(figures.whyNoEstimate(inputTexts(form)));
+}
+
+std::vector<calc::EstimateRow> ResultRows::estimate() const
 {
     calc::EstimateWords words{
+        .title = utf8(form.windowTitle()),
+        .day = utf8(today().toString(QStringLiteral("dd.MM.yyyy"))),
         .modelCaption = "Аппарат",
         .model = utf8(form.V->currentText()),
         .inputs = {},
         .results = {},
         .sharePrefix = "Доля: ",
         .shareUnit = "руб",
+        .notes = {},
     };
     // The inputs in the order the Tab key visits them.
     for (const char *name : layout::keyboardOrder) {
         for (const layout::FieldRow &row : layout::fieldRows) {
-            if (std::string_view(row.field.name) != name)
-                continue;
-            QString caption = (form.*row.caption.control.member)->text();
-            if (row.secondLine)
-                caption += u' ' + (form.*row.secondLine.control.member)->text();
-            words.inputs.push_back(
-                {row.input, {utf8(caption), utf8((form.*row.unit.control.member)->text())}});
+            if (std::string_view(row.field.name) == name)
+                words.inputs.push_back({row.input,
+                                        {utf8(fieldCaption(form, row)),
+                                         utf8((form.*row.unit.control.member)->text())}});
         }
         for (const layout::ListRow &row : layout::listRows) {
             if (row.input && std::string_view(row.list.name) == name)
@@ -179,15 +194,49 @@ QString ResultRows::estimateText() const
         words.results[static_cast<std::size_t>(result)] = {
             utf8(figureOf(result)->called(FigureLabel::Naming::Caption)),
             utf8(unitOf(result)->text())};
+    for (std::size_t line = 0; line < layout::explanationLines; ++line)
+        words.notes.push_back(utf8((form.*layout::fixedTexts[line].control.member)->text()));
+    return calc::estimateCells(words, figures, inputTexts(form));
+}
 
-    QStringList lines;
-    for (const calc::EstimateRow &row : calc::estimateCells(words, figures, inputTexts(form))) {
-        QStringList cells;
-        for (const std::string &cell : row)
-            cells << qText(cell);
-        lines << cells.join(u'\t');
+void ResultRows::copyEstimate()
+{
+    if (const std::optional<QString> why = whyNoEstimate()) {
+        band()->showMessage(*why);
+        return;
     }
-    return lines.join(u'\n') + u'\n';
+    QApplication::clipboard()->setMimeData(tableMimeData(estimate()));
+}
+
+void ResultRows::addEstimateItem(QMenu *menu)
+{
+    // An item of its own for each menu: a screen reader finds no item that another menu,
+    // deleted after use, made.
+    if (!menuStyle)
+        (menuStyle = new MenuStyle)->setParent(this);
+    menu->setStyle(menuStyle);
+    menu->addSeparator();
+    QAction *copy =
+        menu->addAction(QStringLiteral("Копировать расчёт"), this, &ResultRows::copyEstimate);
+    copy->setObjectName(QStringLiteral("copyEstimate"));
+    copy->setShortcut(estimateKeys);
+    copy->setShortcutVisibleInContextMenu(true);
+    const std::optional<QString> why = whyNoEstimate();
+    copy->setEnabled(!why);
+    copy->setToolTip(
+        why.value_or(QStringLiteral("Таблица расчёта в буфер обмена, для электронной таблицы")));
+    if (why) {
+        QAction *reason = menu->addAction(*why);
+        reason->setObjectName(QStringLiteral("copyEstimateReason"));
+        reason->setEnabled(false);
+    }
+}
+
+NoticeBand *ResultRows::band()
+{
+    if (!notices)
+        notices = new NoticeBand(&form);
+    return notices;
 }
 
 bool ResultRows::showMenu(const QContextMenuEvent &event)
@@ -202,7 +251,7 @@ bool ResultRows::showMenu(const QContextMenuEvent &event)
     auto *menu = new QMenu(&form);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
-    menu->addAction(copyEstimate);
+    addEstimateItem(menu);
     menu->popup(event.globalPos());
     return true;
 }

@@ -3,12 +3,19 @@
 
 #include "calc/figures.h"
 
+#include <QDate>
 #include <QObject>
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 class FigureLabel;
-class QAction;
+class NoticeBand;
 class QContextMenuEvent;
 class QLabel;
+class QMenu;
+class QStyle;
 class TForm1;
 
 // The window's seven result rows, each a caption, a figure and its unit, as the window shows
@@ -34,7 +41,7 @@ public:
     void show(calc::Result result, const QString &figure);
 
     // Draws each figure as current or not recalculated, after an input or the window's colours
-    // changed, and offers the estimate only while every figure is current.
+    // changed.
     void refresh();
 
     bool isStale(calc::Result result) const;
@@ -42,18 +49,32 @@ public:
     // What a screen reader is told after a calculation.
     QString announcement() const;
 
-    // The whole estimate as a table for a spreadsheet: a line per row, cells separated by
-    // tabs.
-    QString estimateText() const;
+    // Why «Копировать расчёт» is not offered now; nothing while it is.
+    std::optional<QString> whyNoEstimate() const;
+
+    // The whole estimate, a row of cells a line, as «Копировать расчёт» copies it.
+    std::vector<calc::EstimateRow> estimate() const;
+
+    // «Копировать расчёт»: the estimate onto the clipboard while it is offered; otherwise the
+    // clipboard stays as it was, and the band below the total says why.
+    void copyEstimate();
+
+    // Adds «Копировать расчёт» to a menu, with the reason beneath it while it is not offered.
+    void addEstimateItem(QMenu *menu);
 
     // The menu of the results area at `event`'s place; false where that is outside them.
     bool showMenu(const QContextMenuEvent &event);
 
+    // The day a copy is dated by; today's unless a test sets another.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+
 private:
     FigureLabel *figureOf(calc::Result result) const;
     QLabel *unitOf(calc::Result result) const;
+    NoticeBand *band();
 
     TForm1 &form;
     calc::Figures figures;
-    QAction *copyEstimate = nullptr;
+    NoticeBand *notices = nullptr; // made when first needed
+    QStyle *menuStyle = nullptr;   // made when first needed
 };

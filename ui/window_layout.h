@@ -24,6 +24,10 @@ inline constexpr QSize clientSize(645, 339);
 inline constexpr QSize fieldSize(57, 21);
 inline constexpr int labelHeight = 13;
 
+// The band between the total's row and the buttons that no figure or unit reaches, however
+// long: the window's notices are shown there.
+inline constexpr QRect noticeBand(336, 272, 307, 38);
+
 // The widest caption, and its advance in Liberation Sans Narrow at 11 px, the face the places
 // were measured with: a wider stand-in face is condensed until this caption fits that room.
 inline constexpr const char *widestCaption = "Производительность разделки в день = ";
@@ -187,7 +191,9 @@ inline constexpr FieldRow fieldRows[] = {
      calc::Input::Edit12},
 };
 
-// The explanation of the standard sheet, and the heading of the results.
+// The explanation of the standard sheet (its two lines come first), and the heading of the
+// results.
+inline constexpr std::size_t explanationLines = 2;
 inline constexpr Label fixedTexts[] = {
     {ZOLK_CONTROL(Label27), "Все расчеты производятся для листа из углеродистой стали размером "
                             "12х2.5м, плотность стали принята равной 7.8 тонн/м3. ", {0, 184}},
