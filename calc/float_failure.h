@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace calc {
 
@@ -17,8 +18,19 @@ public:
     }
     const std::string &message() const { return message_; }
 
+    // The inputs whose values make the failing step of a calculation fail, as a set of bits
+    // (calc::InputSet, cost.h); none for a text that is not a number.
+    unsigned inputs() const { return inputs_; }
+    void setInputs(unsigned inputs) { inputs_ = inputs; }
+
+    // A line the window adds below the message: which of its fields to check.
+    const std::string &note() const { return note_; }
+    void setNote(std::string note) { note_ = std::move(note); }
+
 private:
     std::string message_;
+    unsigned inputs_ = 0;
+    std::string note_;
 };
 
 // A field text that is not a number; the message quotes the whole text.

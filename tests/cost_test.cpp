@@ -173,4 +173,159 @@ INSTANTIATE_TEST_SUITE_P(
                 6}),
     [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
 
+// A failing step and the inputs it names for the user to check.
+struct FailingStep
+{
+    const char *name;
+    std::map<Input, std::string> changes;
+    std::string message;
+    calc::InputSet inputs;
+};
+
+void PrintTo(const FailingStep &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class FailingStepNames : public testing::TestWithParam<FailingStep>
+{
+};
+
+TEST_P(FailingStepNames, TheInputsToCheck)
+{
+    const FailingStep &c = GetParam();
+    FakeSheet sheet;
+    for (const auto &[input, text] : c.changes)
+        sheet.inputs[input] = text;
+    try {
+        calc::calculate(sheet);
+        FAIL() << "no failure";
+    } catch (const calc::FloatFailure &e) {
+        EXPECT_EQ(e.message(), c.message);
+        EXPECT_EQ(e.inputs(), c.inputs);
+    }
+}
+
+constexpr calc::InputSet in(std::initializer_list<Input> inputs)
+{
+    calc::InputSet set = 0;
+    for (Input input : inputs)
+        set |= calc::bit(input);
+    return set;
+}
+
+const std::string zero = "Floating point division by zero";
+const std::string invalid = "Invalid floating point operation";
+const std::string overflow = "Floating point overflow";
+// Every input but the thickness: the total is computed from them.
+const calc::InputSet ofTheTotal = calc::inputsOf(Result::Label32);
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingStepNames,
+    testing::Values(
+        // P: speed × util × 3600 over 100 000
+        FailingStep{"RateBeyondExtended",
+                    {{Input::Edit4, "1E3000"}, {Input::Edit7, "1E3000"}},
+                    overflow,
+                    in({Input::Edit4, Input::Edit7})},
+        FailingStep{"RateBeyondDouble",
+                    {{Input::Edit4, "1E200"}, {Input::Edit7, "1E200"}},
+                    overflow,
+                    in({Input::Edit4, Input::Edit7})},
+        // A: the apparatus cost over P × 10 × 250 × hours
+        FailingStep{"HoursZero", {{Input::Edit3, "0"}}, zero, in({Input::Edit3})},
+        FailingStep{"UtilisationZero", {{Input::Edit7, "0"}}, zero, in({Input::Edit7})},
+        FailingStep{"SpeedZero", {{Input::Edit4, "0"}}, zero, in({Input::Edit4})},
+        FailingStep{"ZeroOverZero",
+                    {{Input::Edit6, "0"}, {Input::Edit7, "0"}},
+                    invalid,
+                    in({Input::Edit7})},
+        // The rate underflows to 0 as a double: no input is 0, two are below 1E-100.
+        FailingStep{"RateUnderflows",
+                    {{Input::Edit4, "1E-200"}, {Input::Edit7, "1E-200"}},
+                    zero,
+                    in({Input::Edit4, Input::Edit7})},
+        FailingStep{
+            "ApparatusShareBeyondDouble", {{Input::Edit6, "1E400"}}, overflow, in({Input::Edit6})},
+        // Too large, though no input is 1E100 or more: every input of the step.
+        FailingStep{"ApparatusShareFromModestInputs",
+                    {{Input::Edit6, "1E99"},
+                     {Input::Edit3, "1E-99"},
+                     {Input::Edit4, "1E-99"},
+                     {Input::Edit7, "1E-99"},
+                     {Input::Edit8, "0"},
+                     {Input::Edit13, "0"}},
+                    overflow,
+                    in({Input::Edit6, Input::Edit3, Input::Edit4, Input::Edit7})},
+        // B: the torch cost over torch life × P
+        FailingStep{"TorchLifeZero", {{Input::Edit9, "0"}}, zero, in({Input::Edit9})},
+        // C: power × price × utilisation over 10000 × P
+        FailingStep{"ElectricityShareBeyondDouble",
+                    {{Input::Edit13, "1E200"}, {Input::Edit1, "1E200"}},
+                    overflow,
+                    in({Input::Edit13, Input::Edit1})},
+        // X and Y: over the cut length
+        FailingStep{"CutLengthZero", {{Input::Edit5, "0"}}, zero, in({Input::Edit5})},
+        FailingStep{"CutLengthTimesThreeBeyondExtended",
+                    {{Input::Edit5, "1E4932"}},
+                    overflow,
+                    in({Input::Edit5})},
+        // T: their sum
+        FailingStep{"TotalBeyondDouble",
+                    {{Input::Edit10, "1E400"}, {Input::Edit11, "1E4932"}},
+                    overflow,
+                    in({Input::Edit10, Input::Edit11})},
+        FailingStep{"TotalTooLargeToRound", {{Input::Edit6, "1E24"}}, invalid, ofTheTotal},
+        // W: the thickness × 234 over 1000
+        FailingStep{"SheetMassBeyondDouble", {{Input::D, "1E400"}}, overflow, in({Input::D})},
+        FailingStep{"SheetMassTooLargeToRound", {{Input::D, "1E300"}}, invalid, in({Input::D})},
+        // K: S over W
+        FailingStep{"ThicknessZero", {{Input::D, "0"}}, zero, in({Input::D})},
+        FailingStep{"ThicknessUnderflows", {{Input::D, "1E-330"}}, zero, in({Input::D})},
+        FailingStep{"NothingPerNothing",
+                    {{Input::D, "0"},
+                     {Input::Edit6, "0"},
+                     {Input::Edit8, "0"},
+                     {Input::Edit13, "0"},
+                     {Input::Edit10, "0"},
+                     {Input::Edit11, "0"}},
+                    invalid,
+                    in({Input::D})},
+        FailingStep{"CostPerTonneTooLargeToRound",
+                    {{Input::D, "1E-300"}},
+                    invalid,
+                    ofTheTotal | in({Input::D})},
+        // H: 65,5 over P, a rate so small that only the shares of 0 let it come this far
+        FailingStep{"SheetTimeBeyondDouble",
+                    {{Input::Edit4, "1E-160"},
+                     {Input::Edit7, "1E-161"},
+                     {Input::Edit6, "0"},
+                     {Input::Edit8, "0"},
+                     {Input::Edit13, "0"}},
+                    overflow,
+                    in({Input::Edit4, Input::Edit7})},
+        // R: W over H
+        FailingStep{"HourlyThroughputBeyondDouble",
+                    {{Input::Edit4, "1E150"}, {Input::Edit7, "1E150"}, {Input::D, "1E17"}},
+                    overflow,
+                    in({Input::Edit4, Input::Edit7})},
+        // Q: the hours × R
+        FailingStep{"DailyThroughputBeyondDouble",
+                    {{Input::Edit3, "1E400"}},
+                    overflow,
+                    in({Input::Edit3})}),
+    [](const testing::TestParamInfo<FailingStep> &info) { return std::string(info.param.name); });
+
+TEST(FailingStepNames, NothingForATextThatIsNoNumber)
+{
+    FakeSheet sheet;
+    sheet.inputs[Input::Edit7] = "x";
+    try {
+        calc::calculate(sheet);
+        FAIL() << "no failure";
+    } catch (const calc::FloatFailure &e) {
+        EXPECT_EQ(e.inputs(), 0u);
+    }
+}
+
 } // namespace

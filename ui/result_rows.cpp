@@ -167,7 +167,7 @@ std::vector<calc::EstimateRow> ResultRows::estimate() const
     calc::EstimateWords words{
         .title = utf8(form.windowTitle()),
         .day = utf8(today().toString(QStringLiteral("dd.MM.yyyy"))),
-        .modelCaption = "Аппарат",
+        .modelCaption = layout::listRows[0].name,
         .model = utf8(form.V->currentText()),
         .inputs = {},
         .results = {},

@@ -83,6 +83,7 @@ struct ListRow
     Face face;
     Label unit;
     std::optional<calc::Input> input;
+    const char *name; // what the list holds, where it is spoken of without its caption
 };
 
 // A number field with its caption (of one or two lines, or with the designation of the
@@ -140,10 +141,10 @@ inline constexpr PanelRow panelRows[] = {
 
 inline constexpr ListRow listRows[] = {
     {Panel1, {ZOLK_CONTROL(Label56), "Выберите аппарат:", {74, 10}, bold},
-     ZOLK_CONTROL(V), {192, 5, 105, 21}, bold, none, std::nullopt},
+     ZOLK_CONTROL(V), {192, 5, 105, 21}, bold, none, std::nullopt, "Аппарат"},
     {Panel2, {ZOLK_CONTROL(Label3), "Выберите толщину разр. металла", {8, 7}, bold},
      ZOLK_CONTROL(D), {{216, 4}, fieldSize}, normal, {ZOLK_CONTROL(Label4), "мм", {280, 7}},
-     calc::Input::D},
+     calc::Input::D, "Толщина разр. металла"},
 };
 
 inline constexpr FieldRow fieldRows[] = {

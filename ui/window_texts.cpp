@@ -47,3 +47,35 @@ QString fieldCaption(const TForm1 &form, const layout::FieldRow &row)
             caption += u' ' + (form.*more.control.member)->text();
     return caption;
 }
+
+QString inputCaption(const TForm1 &form, calc::Input input)
+{
+    for (const layout::FieldRow &row : layout::fieldRows)
+        if (row.input == input)
+            return fieldCaption(form, row);
+    for (const layout::ListRow &row : layout::listRows)
+        if (row.input == input)
+            return QString::fromUtf8(row.name);
+    return {};
+}
+
+std::vector<calc::Input> inKeyboardOrder(calc::InputSet inputs)
+{
+    std::vector<calc::Input> ordered;
+    for (const char *name : layout::keyboardOrder) {
+        for (calc::Input input : calc::allInputs) {
+            if (!(inputs & calc::bit(input)))
+                continue;
+            const char *control = nullptr;
+            for (const layout::FieldRow &row : layout::fieldRows)
+                if (row.input == input)
+                    control = row.field.name;
+            for (const layout::ListRow &row : layout::listRows)
+                if (row.input == input)
+                    control = row.list.name;
+            if (control && std::string_view(control) == name)
+                ordered.push_back(input);
+        }
+    }
+    return ordered;
+}

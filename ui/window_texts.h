@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <string_view>
+#include <vector>
 
 class QLabel;
 class TForm1;
@@ -25,3 +26,9 @@ calc::InputTexts inputTexts(const TForm1 &form);
 
 // A field's caption as the window shows it: both its lines, and the designation beside it.
 QString fieldCaption(const TForm1 &form, const layout::FieldRow &row);
+
+// What an input is called: its field's caption, or what its list holds.
+QString inputCaption(const TForm1 &form, calc::Input input);
+
+// The inputs of a set, in the order the Tab key visits their controls.
+std::vector<calc::Input> inKeyboardOrder(calc::InputSet inputs);
