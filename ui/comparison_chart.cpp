@@ -132,7 +132,6 @@ struct ComparisonChart::Layout
 
 ComparisonChart::ComparisonChart(QWidget *parent) : QWidget(parent)
 {
-    setMouseTracking(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     describe();
 }
@@ -169,6 +168,10 @@ void ComparisonChart::describe()
             if (point.value == *lowest)
                 cheapest << line.name;
         }
+    }
+    if (names.isEmpty()) {
+        setAccessibleDescription(QString());
+        return;
     }
     QString description =
         QStringLiteral("Себестоимость 1 м реза по толщине металла: %1").arg(names.join(u", "));
