@@ -127,4 +127,19 @@ if ! awk -v l="$box_budget_ms" '/msecs per iteration/ { n++; if ($1 > l) over = 
     failed=1
 fi
 
+# The comparison of the five models is computed again whenever a field changes: the whole
+# table must take well under a frame.
+frame_ms=16
+echo
+echo "The whole comparison table, five models at every thickness (Qt Test, offscreen, median"
+echo "of 9, budget $frame_ms ms, one frame):"
+env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    build-bench/bench/comparison_bench -median 9 | grep -A1 '^RESULT' >"$scratch/comparison"
+cat "$scratch/comparison"
+if ! awk -v l="$frame_ms" '/msecs per iteration/ { n++; if ($1 > l) over = 1 }
+        END { exit !(n == 2 && !over) }' "$scratch/comparison"; then
+    echo "comparison table: budget $frame_ms ms MISSED"
+    failed=1
+fi
+
 exit "$failed"

@@ -1,0 +1,526 @@
+// SPDX-License-Identifier: MIT
+#include "catalogue/comparison.h"
+
+#include "calc/number_text.h"
+#include "catalogue/choice.h"
+#include "tests/fake_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using calc::Input;
+using catalogue::Failure;
+
+namespace {
+
+// The local conditions as the window starts with them.
+catalogue::LocalConditions startUpConditions()
+{
+    const FakeSheet window;
+    catalogue::LocalConditions conditions;
+    for (Input input : catalogue::localInputs)
+        conditions[input] = window.inputs.at(input);
+    return conditions;
+}
+
+const catalogue::Cell &cellOf(const catalogue::Comparison &comparison, int model, int thickness)
+{
+    const catalogue::Row *row = comparison.row(thickness);
+    if (!row)
+        throw std::out_of_range("no row for " + std::to_string(thickness) + " mm");
+    return row->cells.at(static_cast<std::size_t>(model));
+}
+
+struct CellCase
+{
+    const char *name;
+    int model;
+    int thickness;
+    std::map<Input, std::string> changes; // to the start-up local conditions
+    const char *total;
+    const char *sheetTime;
+    const char *perDay;
+};
+
+void PrintTo(const CellCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CompareCell : public testing::TestWithParam<CellCase>
+{
+};
+
+// The figures were worked out apart from the program, with exact fractions, from the cost
+// model's steps: e.g. ЗОЛК-50 at 100 mm cuts 0,5 mm/s × 30 % = 0,54 m/h, and a metre costs
+// 79,65 / 2,25 + 69,62 / 0,75 + 249570 / 10800 + 6490 / 194,4 + 60 × 150 × 35 / 5400
+// = 243,0499…
+TEST_P(CompareCell, ShowsTheFiguresOfTheCostModel)
+{
+    const CellCase &c = GetParam();
+    catalogue::LocalConditions conditions = startUpConditions();
+    for (const auto &[input, text] : c.changes)
+        conditions[input] = text;
+    const catalogue::Comparison comparison = catalogue::compare(conditions);
+    const catalogue::Cell &cell = cellOf(comparison, c.model, c.thickness);
+    EXPECT_TRUE(cell.cuts);
+    EXPECT_FALSE(cell.failure);
+    ASSERT_TRUE(cell.figure);
+    EXPECT_EQ(cell.figure->total, c.total);
+    EXPECT_DOUBLE_EQ(cell.figure->value, static_cast<double>(calc::StrToFloat(c.total)));
+    EXPECT_EQ(cell.figure->sheetTime, c.sheetTime);
+    EXPECT_EQ(cell.figure->perDay, c.perDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CompareCell,
+    testing::Values(
+        CellCase{"Z50At100mm", 4, 100, {}, "243,05", "121,3", "1,54"},
+        CellCase{"Z10At5mm", 0, 5, {}, "1,31", "1,9", "4,94"},
+        // the window's own start-up figures
+        CellCase{"Z30At20mm", 2, 20, {}, "5,52", "4,85", "7,72"},
+        // the first item of the only list that does not start at 5 mm
+        CellCase{"Z50At10mm", 4, 10, {}, "1,82", "0,91", "20,68"},
+        // shares its cutting modes with ЗОЛК-30
+        CellCase{"Z20At35mm", 1, 35, {}, "16,2", "15,16", "4,32"},
+        CellCase{"Z30At50mm", 2, 50, {}, "109,06", "60,65", "1,54"},
+        CellCase{"Z40At80mm", 3, 80, {}, "148,6", "86,64", "1,73"},
+        // each local condition where the calculation reads it
+        CellCase{"FreeElectricity", 4, 100, {{Input::Edit1, "0"}}, "184,72", "121,3", "1,54"},
+        CellCase{"TwoShifts", 3, 40, {{Input::Edit3, "16"}}, "12,93", "7,88", "19,01"},
+        CellCase{"CutterBusier", 0, 20, {{Input::Edit7, "60"}}, "4,42", "3,57", "10,49"},
+        CellCase{"FullPower", 1, 10, {{Input::Edit12, "100"}}, "3,22", "2,25", "8,33"},
+        CellCase{"FreeCathodes", 2, 30, {{Input::Edit10, "0"}}, "6,72", "10,11", "5,56"},
+        CellCase{"FreeNozzles", 4, 50, {{Input::Edit11, "0"}}, "18,88", "11,03", "8,49"},
+        CellCase{"TorchLastsTwiceAsLong", 3, 5, {{Input::Edit9, "720"}}, "1,54", "0,93", "10,03"}),
+    [](const testing::TestParamInfo<CellCase> &info) { return std::string(info.param.name); });
+
+TEST(Compare, RowsRunFrom5To100mmWithACellForEveryThicknessAModelCuts)
+{
+    const catalogue::Comparison comparison = catalogue::compare(startUpConditions());
+    int expected = 5;
+    for (const catalogue::Row &row : comparison.rows) {
+        EXPECT_EQ(row.thickness, expected);
+        EXPECT_EQ(comparison.row(expected), &row);
+        for (std::size_t m = 0; m < catalogue::models.size(); ++m) {
+            const catalogue::Model &model = catalogue::models[m];
+            const catalogue::Cell &cell = row.cells[m];
+            const bool cuts =
+                row.thickness >= model.firstThickness && row.thickness <= model.lastThickness;
+            EXPECT_EQ(cell.cuts, cuts) << model.name << " at " << row.thickness << " mm";
+            EXPECT_EQ(bool(cell.figure), cuts) << model.name << " at " << row.thickness << " mm";
+            EXPECT_FALSE(cell.failure) << model.name << " at " << row.thickness << " mm";
+        }
+        expected += 5;
+    }
+    EXPECT_EQ(expected, 105);
+    EXPECT_EQ(comparison.row(0), nullptr);
+    EXPECT_EQ(comparison.row(12), nullptr);
+    EXPECT_EQ(comparison.row(105), nullptr);
+}
+
+TEST(Compare, EveryCellIsTheWindowsCalculationAfterChoosingItsModelAndThickness)
+{
+    // The window with the start-up local conditions, as the choices in its two lists fill
+    // it: the model's texts, then the thickness's cutting mode.
+    const catalogue::Comparison comparison = catalogue::compare(startUpConditions());
+    for (int m = 0; m < static_cast<int>(catalogue::models.size()); ++m) {
+        const auto choice = catalogue::chooseModel(m);
+        ASSERT_TRUE(choice);
+        for (int k = 0; k < static_cast<int>(choice->thicknesses.size()); ++k) {
+            FakeSheet window;
+            window.inputs[Input::Edit13] = choice->power;
+            window.inputs[Input::Edit6] = choice->devcost;
+            window.inputs[Input::Edit8] = choice->torchcost;
+            const auto mode = catalogue::chooseThickness(m, k);
+            ASSERT_TRUE(mode);
+            window.inputs[Input::Edit4] = mode->speed;
+            window.inputs[Input::Edit5] = mode->length;
+            window.inputs[Input::D] = choice->thicknesses[static_cast<std::size_t>(k)];
+            calc::calculate(window);
+
+            const catalogue::Cell &cell = cellOf(comparison, m, std::stoi(window.inputs[Input::D]));
+            ASSERT_TRUE(cell.figure);
+            const std::string where = choice->thicknesses[static_cast<std::size_t>(k)] + " mm";
+            EXPECT_EQ(cell.figure->total, window.results[calc::Result::Label32]) << where;
+            EXPECT_EQ(cell.figure->sheetTime, window.results[calc::Result::Label50]) << where;
+            EXPECT_EQ(cell.figure->perDay, window.results[calc::Result::Label54]) << where;
+        }
+    }
+}
+
+// The lowest figure of a row, in cells made by hand: what counts is the figure as shown.
+catalogue::Cell figureCell(double value, double unrounded)
+{
+    return {.cuts = true,
+            .figure = catalogue::Figure{calc::FloatToStr(value), value, unrounded, "1", "1"},
+            .failure = {}};
+}
+
+TEST(Cheapest, MarksEveryCellOfTheLowestShownFigure)
+{
+    const catalogue::Cell failed{.cuts = true,
+                                 .figure = {},
+                                 .failure = Failure{Failure::Kind::ZeroDivide,
+                                                    "Floating point division by zero", Input::Edit3,
+                                                    4, 0}};
+    const catalogue::Cell notCut{};
+    using Marks = std::array<bool, 5>;
+
+    catalogue::Row tie{20,
+                       {figureCell(3.85, 3.85), figureCell(3.77, 3.7749), failed,
+                        figureCell(3.77, 3.7701), notCut}};
+    EXPECT_EQ(catalogue::cheapest(tie), (Marks{false, true, false, true, false}));
+
+    catalogue::Row negative{
+        20, {notCut, figureCell(0, 0.001), figureCell(-1.5, -1.5), failed, figureCell(2, 2)}};
+    EXPECT_EQ(catalogue::cheapest(negative), (Marks{false, false, true, false, false}));
+
+    catalogue::Row none{20, {notCut, failed, failed, notCut, notCut}};
+    EXPECT_EQ(catalogue::cheapest(none), (Marks{}));
+}
+
+TEST(Cheapest, AtStartUpPrices)
+{
+    using Marks = std::array<bool, 5>;
+    const catalogue::Comparison comparison = catalogue::compare(startUpConditions());
+    // 3,77 against ЗОЛК-40's 3,85
+    EXPECT_EQ(catalogue::cheapest(*comparison.row(20)), (Marks{false, false, false, false, true}));
+    // ЗОЛК-40's 5,47 against ЗОЛК-50's 5,52
+    EXPECT_EQ(catalogue::cheapest(*comparison.row(25)), (Marks{false, false, false, true, false}));
+    // ЗОЛК-50 does not cut 5 mm
+    EXPECT_EQ(catalogue::cheapest(*comparison.row(5)), (Marks{true, false, false, false, false}));
+    EXPECT_EQ(catalogue::cheapest(*comparison.row(85)), (Marks{false, false, false, false, true}));
+}
+
+TEST(Ranking, TextForTheModelList)
+{
+    const catalogue::Comparison comparison = catalogue::compare(startUpConditions());
+    EXPECT_EQ(catalogue::rankingText(comparison, 20),
+              "На 20 мм при ваших ценах: ЗОЛК-50 3,77 руб; ЗОЛК-40 3,85 руб; ЗОЛК-20 5,18 руб; "
+              "ЗОЛК-30 5,52 руб; ЗОЛК-10 5,63 руб");
+    EXPECT_EQ(catalogue::rankingText(comparison, 5),
+              "На 5 мм при ваших ценах: ЗОЛК-10 1,31 руб; ЗОЛК-40 1,6 руб; ЗОЛК-20 1,75 руб; "
+              "ЗОЛК-30 1,86 руб");
+    EXPECT_EQ(catalogue::rankingText(comparison, 100),
+              "На 100 мм при ваших ценах: ЗОЛК-50 243,05 руб");
+    EXPECT_EQ(catalogue::rankingText(comparison, 7), "");
+    EXPECT_EQ(catalogue::rankingText(comparison, 105), "");
+}
+
+TEST(Ranking, EqualShownFiguresInModelOrder)
+{
+    catalogue::Comparison comparison = catalogue::compare(startUpConditions());
+    catalogue::Row &row = comparison.rows[3];
+    ASSERT_EQ(row.thickness, 20);
+    // the later model a little cheaper before rounding; a failed total is left out
+    row.cells[0] = figureCell(4, 4.001);
+    row.cells[1] = {
+        .cuts = true,
+        .figure = {},
+        .failure = Failure{Failure::Kind::Overflow, "Floating point overflow", Input::Edit9, 6, 0}};
+    row.cells[2] = figureCell(2, 2);
+    row.cells[3] = figureCell(4, 3.996);
+    row.cells[4] = figureCell(3.5, 3.5);
+    EXPECT_EQ(catalogue::ranking(comparison, 20), (std::vector<int>{2, 4, 0, 3}));
+    EXPECT_EQ(catalogue::rankingText(comparison, 20),
+              "На 20 мм при ваших ценах: ЗОЛК-30 2 руб; ЗОЛК-50 3,5 руб; ЗОЛК-10 4 руб; "
+              "ЗОЛК-40 4 руб");
+}
+
+struct NotANumberCase
+{
+    const char *name;
+    std::map<Input, std::string> changes;
+    Input named;                // what every cell names
+    std::vector<Input> refused; // every local condition that is not a number
+};
+
+void PrintTo(const NotANumberCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CompareNotANumber : public testing::TestWithParam<NotANumberCase>
+{
+};
+
+TEST_P(CompareNotANumber, EveryCellNamesTheFirstFieldReadAndNothingIsRanked)
+{
+    const NotANumberCase &c = GetParam();
+    catalogue::LocalConditions conditions = startUpConditions();
+    for (const auto &[input, text] : c.changes)
+        conditions[input] = text;
+    const catalogue::Comparison comparison = catalogue::compare(conditions);
+    const std::string message =
+        "'" + c.changes.at(c.named) + "' is not a valid floating point value";
+    for (const catalogue::Row &row : comparison.rows) {
+        for (const catalogue::Cell &cell : row.cells) {
+            EXPECT_FALSE(cell.figure);
+            if (!cell.cuts) {
+                EXPECT_FALSE(cell.failure);
+                continue;
+            }
+            ASSERT_TRUE(cell.failure) << row.thickness << " mm";
+            EXPECT_EQ(cell.failure->kind, Failure::Kind::NotANumber);
+            EXPECT_EQ(cell.failure->lastRead, c.named);
+            EXPECT_EQ(cell.failure->message, message);
+            EXPECT_EQ(cell.failure->written, 0);
+        }
+    }
+    EXPECT_EQ(catalogue::notNumbers(conditions), c.refused);
+    EXPECT_EQ(catalogue::rankingText(comparison, 20), "");
+    EXPECT_EQ(catalogue::cheapest(*comparison.row(20)), (std::array<bool, 5>{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompareNotANumber,
+    testing::Values(
+        NotANumberCase{
+            "ElectricityPrice", {{Input::Edit1, "150 коп"}}, Input::Edit1, {Input::Edit1}},
+        NotANumberCase{"HoursEmpty", {{Input::Edit3, ""}}, Input::Edit3, {Input::Edit3}},
+        NotANumberCase{"Utilisation", {{Input::Edit7, "3O"}}, Input::Edit7, {Input::Edit7}},
+        NotANumberCase{
+            "ElectricityUtilisation", {{Input::Edit12, "35%"}}, Input::Edit12, {Input::Edit12}},
+        NotANumberCase{"CathodePrice", {{Input::Edit10, "69.62"}}, Input::Edit10, {Input::Edit10}},
+        NotANumberCase{"NozzlePrice", {{Input::Edit11, "79,,65"}}, Input::Edit11, {Input::Edit11}},
+        NotANumberCase{"TorchLife", {{Input::Edit9, "-"}}, Input::Edit9, {Input::Edit9}},
+        // the cells stop at the first read; the list names both, in the window's order
+        NotANumberCase{"NozzleAndUtilisation",
+                       {{Input::Edit11, "x"}, {Input::Edit7, "y"}},
+                       Input::Edit7,
+                       {Input::Edit7, Input::Edit11}}),
+    [](const testing::TestParamInfo<NotANumberCase> &info) {
+        return std::string(info.param.name);
+    });
+
+struct ArithmeticCase
+{
+    const char *name;
+    std::map<Input, std::string> changes;
+    int model;
+    int thickness;
+    Failure::Kind kind;
+    Input lastRead;
+    int reads;
+    int written;
+    const char *total; // nullptr: no figure
+};
+
+void PrintTo(const ArithmeticCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CompareArithmeticFailure : public testing::TestWithParam<ArithmeticCase>
+{
+};
+
+TEST_P(CompareArithmeticFailure, CellSaysWhereItStopped)
+{
+    const ArithmeticCase &c = GetParam();
+    catalogue::LocalConditions conditions = startUpConditions();
+    for (const auto &[input, text] : c.changes)
+        conditions[input] = text;
+    EXPECT_EQ(catalogue::notNumbers(conditions), std::vector<Input>{});
+    const catalogue::Comparison comparison = catalogue::compare(conditions);
+    const catalogue::Cell &cell = cellOf(comparison, c.model, c.thickness);
+    ASSERT_TRUE(cell.failure);
+    EXPECT_EQ(cell.failure->kind, c.kind);
+    EXPECT_EQ(cell.failure->lastRead, c.lastRead);
+    EXPECT_EQ(cell.failure->reads, c.reads);
+    EXPECT_EQ(cell.failure->written, c.written);
+    if (c.total) {
+        ASSERT_TRUE(cell.figure);
+        EXPECT_EQ(cell.figure->total, c.total);
+        EXPECT_FALSE(cell.figure->sheetTime);
+        EXPECT_FALSE(cell.figure->perDay);
+    } else {
+        EXPECT_FALSE(cell.figure);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CompareArithmeticFailure,
+    testing::Values(
+        // no metres cut: the apparatus share divides by zero once the hours are read
+        ArithmeticCase{"UtilisationZero",
+                       {{Input::Edit7, "0"}},
+                       2,
+                       20,
+                       Failure::Kind::ZeroDivide,
+                       Input::Edit3,
+                       4,
+                       0,
+                       nullptr},
+        ArithmeticCase{"TorchLifeZero",
+                       {{Input::Edit9, "0"}},
+                       0,
+                       5,
+                       Failure::Kind::ZeroDivide,
+                       Input::Edit9,
+                       6,
+                       0,
+                       nullptr},
+        ArithmeticCase{"TorchShareBeyondExtended",
+                       {{Input::Edit9, "1E-4930"}},
+                       4,
+                       100,
+                       Failure::Kind::Overflow,
+                       Input::Edit9,
+                       6,
+                       0,
+                       nullptr},
+        // only the shortest cut per cathode, 0,75 m, takes the cathode share beyond the range
+        ArithmeticCase{"CathodeShareBeyondExtended",
+                       {{Input::Edit10, "1E4932"}},
+                       4,
+                       100,
+                       Failure::Kind::Overflow,
+                       Input::Edit5,
+                       11,
+                       0,
+                       nullptr},
+        ArithmeticCase{"TotalBeyondDouble",
+                       {{Input::Edit10, "1E4932"}},
+                       4,
+                       95,
+                       Failure::Kind::Overflow,
+                       Input::Edit5,
+                       13,
+                       0,
+                       nullptr},
+        ArithmeticCase{"TotalTooLargeToRound",
+                       {{Input::Edit10, "1E30"}},
+                       1,
+                       20,
+                       Failure::Kind::InvalidOperation,
+                       Input::Edit5,
+                       13,
+                       0,
+                       nullptr},
+        // the total is shown, the sheet's cost (65,5 times as much) is too large to round
+        ArithmeticCase{"SheetCostTooLargeToRound",
+                       {{Input::Edit10, "1E16"}},
+                       4,
+                       100,
+                       Failure::Kind::InvalidOperation,
+                       Input::D,
+                       14,
+                       2,
+                       "1,33333333333335E16"}),
+    [](const testing::TestParamInfo<ArithmeticCase> &info) {
+        return std::string(info.param.name);
+    });
+
+TEST(Compare, SheetCostTooLargeForSomeCellsOnly)
+{
+    // 1E16 roubles a cathode: a total above 1,4E15 leaves the sheet's cost too large to round
+    catalogue::LocalConditions conditions = startUpConditions();
+    conditions[Input::Edit10] = "1E16";
+    const catalogue::Comparison comparison = catalogue::compare(conditions);
+    const catalogue::Cell &longLived = cellOf(comparison, 0, 5); // 144 m per cathode
+    ASSERT_TRUE(longLived.figure);
+    EXPECT_FALSE(longLived.failure);
+    EXPECT_TRUE(longLived.figure->perDay);
+    // a figure shown with a failure after it still ranks
+    const std::vector<int> at100 = catalogue::ranking(comparison, 100);
+    EXPECT_EQ(at100, std::vector<int>{4});
+}
+
+TEST(LocalConditions, HoldOnlyTheSevenLocalInputs)
+{
+    catalogue::LocalConditions conditions;
+    for (Input input : calc::allInputs) {
+        const bool local =
+            std::ranges::find(catalogue::localInputs, input) != catalogue::localInputs.end();
+        if (local)
+            EXPECT_NO_THROW(conditions[input] = "1") << calc::nameOf(input);
+        else
+            EXPECT_THROW(conditions[input], std::out_of_range) << calc::nameOf(input);
+    }
+    EXPECT_EQ(catalogue::localInputs.size() + catalogue::referenceInputs.size() + 1,
+              calc::allInputs.size());
+}
+
+TEST(Catalogue, TextsTheComparisonUses)
+{
+    EXPECT_EQ(catalogue::catalogueText(4, 100, Input::Edit4), "0,5");
+    EXPECT_EQ(catalogue::catalogueText(4, 100, Input::Edit5), "0,75");
+    EXPECT_EQ(catalogue::catalogueText(4, 10, Input::Edit6), "249570");
+    EXPECT_EQ(catalogue::catalogueText(0, 40, Input::Edit8), "2478");
+    EXPECT_EQ(catalogue::catalogueText(3, 20, Input::Edit13), "48");
+    EXPECT_EQ(catalogue::catalogueText(4, 5, Input::Edit4), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 45, Input::Edit13), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 22, Input::Edit13), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 20, Input::Edit1), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 20, Input::D), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(5, 20, Input::Edit13), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(-1, 20, Input::Edit13), std::nullopt);
+}
+
+struct DifferingCase
+{
+    const char *name;
+    int model;
+    int thickness;
+    std::map<Input, std::string> changes; // to the start-up window's texts
+    std::vector<Input> differing;
+};
+
+void PrintTo(const DifferingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DifferingFromCatalogue : public testing::TestWithParam<DifferingCase>
+{
+};
+
+TEST_P(DifferingFromCatalogue, NamesTheReferenceFieldsOfAnotherValue)
+{
+    const DifferingCase &c = GetParam();
+    FakeSheet window;
+    for (const auto &[input, text] : c.changes)
+        window.inputs[input] = text;
+    EXPECT_EQ(catalogue::differingFromCatalogue(c.model, c.thickness, window.inputs), c.differing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DifferingFromCatalogue,
+    testing::Values(
+        DifferingCase{"StartUp", 2, 20, {}, {}},
+        DifferingCase{
+            "SameValueOtherText", 2, 20, {{Input::Edit13, "30,0"}, {Input::Edit6, "0145730"}}, {}},
+        DifferingCase{"LocalConditionsAreNotCompared", 2, 20, {{Input::Edit1, "1"}}, {}},
+        DifferingCase{"PowerAndTorch",
+                      2,
+                      20,
+                      {{Input::Edit13, "31"}, {Input::Edit8, "3000"}},
+                      {Input::Edit13, Input::Edit8}},
+        DifferingCase{"ApparatusNotANumber", 2, 20, {{Input::Edit6, "дорого"}}, {Input::Edit6}},
+        // the model choice writes the 25 mm cutting mode with 20 mm selected
+        DifferingCase{"Z40AfterItsModelChoice",
+                      3,
+                      20,
+                      {{Input::Edit13, "48"},
+                       {Input::Edit6, "194110"},
+                       {Input::Edit8, "2950"},
+                       {Input::Edit4, "19"},
+                       {Input::Edit5, "28,5"}},
+                      {Input::Edit4, Input::Edit5}},
+        DifferingCase{"OtherModelsValues",
+                      4,
+                      20,
+                      {},
+                      {Input::Edit13, Input::Edit6, Input::Edit8, Input::Edit4, Input::Edit5}},
+        DifferingCase{"ThicknessTheModelDoesNotCut", 4, 5, {}, {}}),
+    [](const testing::TestParamInfo<DifferingCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,622 @@
+// SPDX-License-Identifier: MIT
+#include "ui/comparison_chart.h"
+
+#include "calc/number_text.h"
+#include "catalogue/comparison.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString xTitle = QStringLiteral("Толщина металла, мм");
+const QString yTitle = QStringLiteral("Себестоимость 1 м реза, руб");
+const QString leftOffNote = QStringLiteral("Значения 0 и ниже в таблице, на графике не показаны");
+
+// Told apart by colour (a palette that stays apart for the common colour blindnesses), by the
+// marker's shape and by the line's dashes, so that no line needs its colour to be seen.
+constexpr std::array<QRgb, 5> colours = {0x0072B2, 0xE69F00, 0x009E73, 0xD55E00, 0xCC79A7};
+constexpr std::array<Qt::PenStyle, 5> dashes = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                                Qt::DashDotLine, Qt::DashDotDotLine};
+enum class Marker
+{
+    Circle,
+    Square,
+    TriangleUp,
+    Diamond,
+    TriangleDown
+};
+constexpr std::array<Marker, 5> markers = {Marker::Circle, Marker::Square, Marker::TriangleUp,
+                                           Marker::Diamond, Marker::TriangleDown};
+
+constexpr qreal thinLine = 1.5;
+constexpr qreal heavyLine = 3;
+constexpr qreal tickLength = 4;
+constexpr double halfStep = catalogue::thicknessStep / 2.0; // room beside the end points, mm
+
+template <class Array> auto styleOf(const Array &styles, int series)
+{
+    return styles[static_cast<std::size_t>(series) % styles.size()];
+}
+
+QString rouble(double value)
+{
+    return QString::fromStdString(calc::FloatToStr(value));
+}
+
+QPainterPath markerPath(Marker marker, QPointF centre, qreal size)
+{
+    const qreal r = size / 2;
+    QPainterPath path;
+    switch (marker) {
+    case Marker::Circle:
+        path.addEllipse(centre, r, r);
+        break;
+    case Marker::Square:
+        path.addRect(QRectF(centre.x() - r * 0.9, centre.y() - r * 0.9, r * 1.8, r * 1.8));
+        break;
+    case Marker::TriangleUp:
+    case Marker::TriangleDown: {
+        const qreal s = marker == Marker::TriangleUp ? 1 : -1;
+        path.moveTo(centre + QPointF(0, -s * r * 1.2));
+        path.lineTo(centre + QPointF(r * 1.1, s * r * 0.8));
+        path.lineTo(centre + QPointF(-r * 1.1, s * r * 0.8));
+        path.closeSubpath();
+        break;
+    }
+    case Marker::Diamond:
+        path.moveTo(centre + QPointF(0, -r * 1.25));
+        path.lineTo(centre + QPointF(r * 1.1, 0));
+        path.lineTo(centre + QPointF(0, r * 1.25));
+        path.lineTo(centre + QPointF(-r * 1.1, 0));
+        path.closeSubpath();
+        break;
+    }
+    return path;
+}
+
+QColor mixed(const QColor &a, const QColor &b, qreal share)
+{
+    return QColor::fromRgbF(float(a.redF() * (1 - share) + b.redF() * share),
+                            float(a.greenF() * (1 - share) + b.greenF() * share),
+                            float(a.blueF() * (1 - share) + b.blueF() * share));
+}
+
+} // namespace
+
+std::vector<ChartSeries> chartSeries(const catalogue::Comparison &comparison, int currentModel)
+{
+    std::vector<ChartSeries> series;
+    for (std::size_t m = 0; m < catalogue::models.size(); ++m) {
+        ChartSeries line{QString::fromUtf8(catalogue::models[m].name.data(),
+                                           qsizetype(catalogue::models[m].name.size())),
+                         {},
+                         static_cast<int>(m) == currentModel};
+        for (const catalogue::Row &row : comparison.rows)
+            if (const auto &figure = row.cells[m].figure)
+                line.points.push_back(
+                    {row.thickness, figure->value, QString::fromStdString(figure->total)});
+        series.push_back(std::move(line));
+    }
+    return series;
+}
+
+// Everything the painting, the hovering and the tests need to know of where things go.
+struct ComparisonChart::Layout
+{
+    QSize size;
+    QRectF plot;
+    double xFrom = 0, xTo = 1;     // mm at the plot's left and right edges
+    double logFrom = 0, logTo = 1; // decades at its bottom and top
+    QList<Tick> xTicks, yTicks;
+    QRectF xTitle, yTitle, legend, note, currentLabel;
+    std::vector<QRectF> legendEntries;
+    qreal markerSize = 7;
+    bool leftOff = false;
+
+    qreal x(double mm) const { return plot.left() + (mm - xFrom) / (xTo - xFrom) * plot.width(); }
+    qreal y(double value) const
+    {
+        return plot.bottom() - (std::log10(value) - logFrom) / (logTo - logFrom) * plot.height();
+    }
+};
+
+ComparisonChart::ComparisonChart(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    describe();
+}
+
+ComparisonChart::~ComparisonChart() = default;
+
+void ComparisonChart::setData(std::vector<ChartSeries> series, int currentThickness)
+{
+    series_ = std::move(series);
+    currentThickness_ = currentThickness;
+    layout_.reset();
+    describe();
+    updateGeometry();
+    update();
+}
+
+void ComparisonChart::describe()
+{
+    setAccessibleName(QStringLiteral("График себестоимости 1 м реза"));
+    QStringList names;
+    std::optional<double> lowest;
+    QStringList cheapest;
+    QString figure;
+    for (const ChartSeries &line : series_) {
+        names << line.name;
+        for (const ChartPoint &point : line.points) {
+            if (point.thickness != currentThickness_)
+                continue;
+            if (!lowest || point.value < *lowest) {
+                lowest = point.value;
+                cheapest.clear();
+                figure = point.figure;
+            }
+            if (point.value == *lowest)
+                cheapest << line.name;
+        }
+    }
+    if (names.isEmpty()) {
+        setAccessibleDescription(QString());
+        return;
+    }
+    QString description =
+        QStringLiteral("Себестоимость 1 м реза по толщине металла: %1").arg(names.join(u", "));
+    if (lowest) {
+        QString who = cheapest.takeLast();
+        if (!cheapest.isEmpty())
+            who = cheapest.join(u", ") + QStringLiteral(" и ") + who;
+        description += QStringLiteral("; на %1 мм дешевле всего %2: %3 руб")
+                           .arg(currentThickness_)
+                           .arg(who, figure);
+    }
+    setAccessibleDescription(description);
+}
+
+const ComparisonChart::Layout &ComparisonChart::layout() const
+{
+    if (!layout_ || layout_->size != size())
+        layout_ = makeLayout(size());
+    return *layout_;
+}
+
+std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize size) const
+{
+    auto made = std::make_unique<Layout>();
+    Layout &l = *made;
+    l.size = size;
+    const QFontMetricsF metrics(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetricsF boldMetrics(boldFont);
+    const qreal line = metrics.height();
+    const qreal pad = std::round(line / 2);
+    l.markerSize = std::max<qreal>(7, std::round(line * 0.6));
+
+    // The ranges: decades enclosing every point above 0, thicknesses from the first to the last.
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    int thinnest = std::numeric_limits<int>::max(), thickest = std::numeric_limits<int>::min();
+    for (const ChartSeries &series : series_) {
+        for (const ChartPoint &point : series.points) {
+            thinnest = std::min(thinnest, point.thickness);
+            thickest = std::max(thickest, point.thickness);
+            if (point.value > 0) {
+                low = std::min(low, point.value);
+                high = std::max(high, point.value);
+            } else {
+                l.leftOff = true;
+            }
+        }
+    }
+    if (low > high) {
+        l.logFrom = 0;
+        l.logTo = 2;
+    } else {
+        l.logFrom = std::floor(std::log10(low));
+        l.logTo = std::max(std::ceil(std::log10(high)), l.logFrom + 1);
+    }
+    if (thinnest > thickest) {
+        thinnest = catalogue::firstThickness;
+        thickest = catalogue::lastThickness;
+    }
+    l.xFrom = thinnest - halfStep;
+    l.xTo = thickest + halfStep;
+
+    // Rows from the top: the current thickness's label, the plot, the x labels, the x title,
+    // the note.
+    const qreal plotTop = pad + line + pad / 2;
+    const qreal bottomRows =
+        tickLength + line + pad / 2 + line + (l.leftOff ? pad / 2 + line : 0) + pad;
+    const qreal plotHeight = std::max<qreal>(1, size.height() - plotTop - bottomRows);
+
+    // The y ticks: every decade where a label fits, or every second, third, …; 2 and 5
+    // within each decade labelled where they fit too, or drawn without labels.
+    // The axis runs over whole steps of labelled decades, so that both its ends are labelled.
+    const int span = int(l.logTo - l.logFrom);
+    int every = 1;
+    int decades = span;
+    while (every < span && every * plotHeight / decades < 1.5 * line) {
+        ++every;
+        decades = (span + every - 1) / every * every;
+    }
+    l.logTo = l.logFrom + decades;
+    const qreal decade = plotHeight / decades;
+    const bool subTicks = every == 1 && decade * std::log10(2.0) >= 6;
+    const bool subLabels = subTicks && decade * std::log10(2.0) >= 1.3 * line;
+    const auto plotY = [&](double log) {
+        return plotTop + plotHeight - (log - l.logFrom) / decades * plotHeight;
+    };
+    qreal labelWidth = 0;
+    for (int k = int(l.logFrom); k <= int(l.logTo); ++k) {
+        const double power = std::pow(10.0, k);
+        if ((k - int(l.logFrom)) % every == 0) {
+            const QString label = rouble(power);
+            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+            l.yTicks.append({power, plotY(k), label, {}});
+        }
+        if (subTicks && k < int(l.logTo)) {
+            for (double m : {2.0, 5.0}) {
+                const QString label = subLabels ? rouble(m * power) : QString();
+                if (subLabels)
+                    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+                l.yTicks.append({m * power, plotY(k + std::log10(m)), label, {}});
+            }
+        }
+    }
+    std::ranges::sort(l.yTicks, {}, &Tick::value);
+
+    // Columns from the left: the y title, the y labels, the plot, the legend.
+    const qreal plotLeft = pad + line + pad / 2 + labelWidth + pad / 2 + tickLength;
+    qreal nameWidth = 0;
+    for (const ChartSeries &series : series_)
+        nameWidth = std::max(nameWidth, boldMetrics.horizontalAdvance(series.name));
+    const qreal sample = 3 * line;
+    const qreal legendWidth = series_.empty() ? 0 : sample + pad / 2 + nameWidth;
+    const qreal legendLeft = size.width() - pad - legendWidth;
+    const qreal plotRight = legendLeft - (series_.empty() ? 0 : 1.5 * line);
+    l.plot = QRectF(plotLeft, plotTop, std::max<qreal>(1, plotRight - plotLeft), plotHeight);
+
+    for (Tick &tick : l.yTicks)
+        tick.labelBox = QRectF(plotLeft - tickLength - pad / 2 - labelWidth,
+                               tick.position - line / 2, labelWidth, line);
+
+    // The x ticks every 5 mm; labels every 10 mm, or fewer where they would touch.
+    const qreal labelRoom = metrics.horizontalAdvance(QStringLiteral("100")) + line;
+    int labelStep = 10;
+    for (int step : {10, 20, 50, 100}) {
+        labelStep = step;
+        if (l.x(step) - l.x(0) >= labelRoom)
+            break;
+    }
+    const int first = (thinnest + catalogue::thicknessStep - 1) / catalogue::thicknessStep *
+                      catalogue::thicknessStep;
+    for (int mm = first; mm <= thickest; mm += catalogue::thicknessStep) {
+        const qreal x = l.x(mm);
+        QString label;
+        QRectF box;
+        if (mm % labelStep == 0) {
+            label = QString::number(mm);
+            const qreal w = metrics.horizontalAdvance(label);
+            box = QRectF(x - w / 2, l.plot.bottom() + tickLength, w, line);
+        }
+        l.xTicks.append({double(mm), x, label, box});
+    }
+
+    const qreal xTitleWidth = metrics.horizontalAdvance(xTitle);
+    l.xTitle = QRectF(l.plot.center().x() - xTitleWidth / 2,
+                      l.plot.bottom() + tickLength + line + pad / 2, xTitleWidth, line);
+    const qreal yTitleLength = metrics.horizontalAdvance(yTitle);
+    l.yTitle = QRectF(pad, l.plot.center().y() - yTitleLength / 2, line, yTitleLength);
+    if (l.leftOff) {
+        const qreal w = metrics.horizontalAdvance(leftOffNote);
+        const qreal x =
+            std::clamp(l.plot.center().x() - w / 2, pad, std::max(pad, size.width() - pad - w));
+        l.note = QRectF(x, l.xTitle.bottom() + pad / 2, w, line);
+    }
+
+    for (std::size_t i = 0; i < series_.size(); ++i)
+        l.legendEntries.push_back(
+            QRectF(legendLeft, plotTop + qreal(i) * (line + pad / 2), legendWidth, line));
+    if (!l.legendEntries.empty())
+        l.legend = l.legendEntries.front().united(l.legendEntries.back());
+
+    if (currentThickness_ > 0 && currentThickness_ >= thinnest && currentThickness_ <= thickest) {
+        const QString label = QStringLiteral("%1 мм").arg(currentThickness_);
+        const qreal w = metrics.horizontalAdvance(label);
+        const qreal x =
+            std::clamp(l.x(currentThickness_) - w / 2, pad, std::max(pad, size.width() - pad - w));
+        l.currentLabel = QRectF(x, pad, w, line);
+    }
+
+    return made;
+}
+
+QSize ComparisonChart::minimumSizeHint() const
+{
+    // The margins a large plot leaves, round a plot with room for the y title and the legend
+    // beside it and for the x title and the note under it.
+    const QFontMetricsF metrics(font());
+    const qreal line = metrics.height();
+    const QSize large(4000, 4000);
+    const auto probe = makeLayout(large);
+    const qreal across = probe->plot.left() + (large.width() - probe->plot.right());
+    const qreal down = probe->plot.top() + (large.height() - probe->plot.bottom());
+    const qreal plotWidth = std::max({12 * line, metrics.horizontalAdvance(xTitle) + line,
+                                      metrics.horizontalAdvance(leftOffNote) + 2 * line - across});
+    const qreal plotHeight =
+        std::max({8 * line, metrics.horizontalAdvance(yTitle) + line, probe->legend.height()});
+    return QSize(int(std::ceil(across + plotWidth)), int(std::ceil(down + plotHeight)));
+}
+
+QSize ComparisonChart::sizeHint() const
+{
+    const QSize least = minimumSizeHint();
+    return QSize(int(least.width() * 1.9), int(least.height() * 1.8));
+}
+
+QRectF ComparisonChart::plotArea() const
+{
+    return layout().plot;
+}
+
+QList<ComparisonChart::Tick> ComparisonChart::xTicks() const
+{
+    return layout().xTicks;
+}
+
+QList<ComparisonChart::Tick> ComparisonChart::yTicks() const
+{
+    return layout().yTicks;
+}
+
+QRectF ComparisonChart::xTitleBox() const
+{
+    return layout().xTitle;
+}
+
+QRectF ComparisonChart::yTitleBox() const
+{
+    return layout().yTitle;
+}
+
+QRectF ComparisonChart::legendBox() const
+{
+    return layout().legend;
+}
+
+QRectF ComparisonChart::legendEntryBox(int series) const
+{
+    const Layout &l = layout();
+    if (series < 0 || series >= int(l.legendEntries.size()))
+        return {};
+    return l.legendEntries[std::size_t(series)];
+}
+
+std::optional<QPointF> ComparisonChart::pointPosition(int series, int thickness) const
+{
+    if (series < 0 || series >= int(series_.size()))
+        return std::nullopt;
+    const Layout &l = layout();
+    for (const ChartPoint &point : series_[std::size_t(series)].points)
+        if (point.thickness == thickness && point.value > 0)
+            return QPointF(l.x(point.thickness), l.y(point.value));
+    return std::nullopt;
+}
+
+qreal ComparisonChart::lineWidth(int series) const
+{
+    return series >= 0 && series < int(series_.size()) && series_[std::size_t(series)].current
+               ? heavyLine
+               : thinLine;
+}
+
+QColor ComparisonChart::colour(int series) const
+{
+    return QColor::fromRgb(styleOf(colours, series));
+}
+
+std::optional<qreal> ComparisonChart::currentThicknessPosition() const
+{
+    const Layout &l = layout();
+    if (l.currentLabel.isNull())
+        return std::nullopt;
+    return l.x(currentThickness_);
+}
+
+QString ComparisonChart::note() const
+{
+    return layout().leftOff ? leftOffNote : QString();
+}
+
+QRectF ComparisonChart::noteBox() const
+{
+    return layout().note;
+}
+
+QString ComparisonChart::toolTipAt(QPointF place) const
+{
+    const Layout &l = layout();
+    const qreal reach = l.markerSize;
+    qreal nearest = reach * reach;
+    QString text;
+    for (const ChartSeries &series : series_) {
+        for (const ChartPoint &point : series.points) {
+            if (point.value <= 0)
+                continue;
+            const QPointF d = QPointF(l.x(point.thickness), l.y(point.value)) - place;
+            const qreal distance = QPointF::dotProduct(d, d);
+            if (distance <= nearest) {
+                nearest = distance;
+                text = QStringLiteral("%1, %2 мм: %3 руб")
+                           .arg(series.name)
+                           .arg(point.thickness)
+                           .arg(point.figure);
+            }
+        }
+    }
+    return text;
+}
+
+bool ComparisonChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = toolTipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            const int reach = int(std::ceil(layout().markerSize));
+            QToolTip::showText(help->globalPos(), text, this,
+                               QRect(help->pos() - QPoint(reach, reach), QSize(2, 2) * reach));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ComparisonChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange) {
+        layout_.reset();
+        updateGeometry();
+    }
+    QWidget::changeEvent(event);
+}
+
+void ComparisonChart::resizeEvent(QResizeEvent *event)
+{
+    layout_.reset();
+    QWidget::resizeEvent(event);
+}
+
+void ComparisonChart::paintEvent(QPaintEvent *)
+{
+    const Layout &l = layout();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor text = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    const QColor grid = mixed(base, text, 0.18);
+    const QColor fineGrid = mixed(base, text, 0.08);
+
+    // The plot's ground, grid and frame.
+    painter.fillRect(l.plot, base);
+    for (const Tick &tick : l.yTicks) {
+        painter.setPen(QPen(tick.label.isEmpty() ? fineGrid : grid, 1));
+        painter.drawLine(QPointF(l.plot.left(), tick.position),
+                         QPointF(l.plot.right(), tick.position));
+    }
+    for (const Tick &tick : l.xTicks) {
+        if (tick.label.isEmpty())
+            continue;
+        painter.setPen(QPen(grid, 1));
+        painter.drawLine(QPointF(tick.position, l.plot.top()),
+                         QPointF(tick.position, l.plot.bottom()));
+    }
+    painter.setPen(QPen(mixed(base, text, 0.5), 1));
+    painter.drawRect(l.plot);
+
+    // Ticks, their labels and the axis titles.
+    painter.setPen(QPen(text, 1));
+    for (const Tick &tick : l.yTicks) {
+        const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
+        painter.drawLine(QPointF(l.plot.left() - length, tick.position),
+                         QPointF(l.plot.left(), tick.position));
+        if (!tick.label.isEmpty())
+            painter.drawText(tick.labelBox, Qt::AlignRight | Qt::AlignVCenter, tick.label);
+    }
+    for (const Tick &tick : l.xTicks) {
+        const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
+        painter.drawLine(QPointF(tick.position, l.plot.bottom()),
+                         QPointF(tick.position, l.plot.bottom() + length));
+        if (!tick.label.isEmpty())
+            painter.drawText(tick.labelBox, Qt::AlignCenter, tick.label);
+    }
+    painter.drawText(l.xTitle, Qt::AlignCenter, xTitle);
+    painter.save();
+    painter.translate(l.yTitle.left(), l.yTitle.bottom());
+    painter.rotate(-90);
+    painter.drawText(QRectF(0, 0, l.yTitle.height(), l.yTitle.width()), Qt::AlignCenter, yTitle);
+    painter.restore();
+    if (l.leftOff)
+        painter.drawText(l.note, Qt::AlignCenter, leftOffNote);
+
+    // The current thickness.
+    if (const auto x = currentThicknessPosition()) {
+        QPen pen(mixed(base, text, 0.6), 1, Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(*x, l.plot.top()), QPointF(*x, l.plot.bottom()));
+        painter.setPen(text);
+        painter.drawText(l.currentLabel, Qt::AlignCenter,
+                         QStringLiteral("%1 мм").arg(currentThickness_));
+    }
+
+    // The lines, the current model's last so that it stays on top.
+    const auto penOf = [this](int i) {
+        QPen pen(colour(i), lineWidth(i), styleOf(dashes, i), Qt::FlatCap, Qt::RoundJoin);
+        return pen;
+    };
+    const auto drawMarker = [&](int i, QPointF centre) {
+        const qreal size = series_[std::size_t(i)].current ? l.markerSize * 1.3 : l.markerSize;
+        painter.setPen(QPen(base, 1));
+        painter.setBrush(colour(i));
+        painter.drawPath(markerPath(styleOf(markers, i), centre, size));
+        painter.setBrush(Qt::NoBrush);
+    };
+    std::vector<int> order;
+    for (int i = 0; i < int(series_.size()); ++i)
+        if (!series_[std::size_t(i)].current)
+            order.push_back(i);
+    for (int i = 0; i < int(series_.size()); ++i)
+        if (series_[std::size_t(i)].current)
+            order.push_back(i);
+    for (int i : order) {
+        const ChartSeries &series = series_[std::size_t(i)];
+        // A point left off breaks the line: it joins only the points drawn on either side.
+        QList<QPolygonF> runs(1);
+        for (const ChartPoint &point : series.points) {
+            if (point.value > 0)
+                runs.back() << QPointF(l.x(point.thickness), l.y(point.value));
+            else if (!runs.back().isEmpty())
+                runs.append(QPolygonF());
+        }
+        painter.setPen(penOf(i));
+        for (const QPolygonF &run : runs)
+            painter.drawPolyline(run);
+        for (const QPolygonF &run : runs)
+            for (const QPointF &point : run)
+                drawMarker(i, point);
+    }
+
+    // The legend.
+    QFont bold = font();
+    bold.setBold(true);
+    const qreal sample = 3 * QFontMetricsF(font()).height();
+    for (int i = 0; i < int(l.legendEntries.size()); ++i) {
+        const QRectF &entry = l.legendEntries[std::size_t(i)];
+        const qreal y = entry.center().y();
+        painter.setPen(penOf(i));
+        painter.drawLine(QPointF(entry.left(), y), QPointF(entry.left() + sample, y));
+        drawMarker(i, QPointF(entry.left() + sample / 2, y));
+        painter.setPen(text);
+        painter.setFont(series_[std::size_t(i)].current ? bold : font());
+        painter.drawText(
+            entry.adjusted(sample + std::round(QFontMetricsF(font()).height() / 4), 0, 0, 0),
+            Qt::AlignLeft | Qt::AlignVCenter, series_[std::size_t(i)].name);
+        painter.setFont(font());
+    }
+}

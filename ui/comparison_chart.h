@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The models compared as a chart: the cost of one metre of cut against the metal's thickness,
+// a line per model, on a logarithmic scale. Drawn by the widget itself.
+
+#include <QColor>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace catalogue {
+struct Comparison;
+}
+
+struct ChartPoint
+{
+    int thickness;  // mm
+    double value;   // roubles, the figure as shown
+    QString figure; // the figure's text
+};
+
+struct ChartSeries
+{
+    QString name;
+    std::vector<ChartPoint> points; // from the thinnest
+    bool current = false;           // the model chosen in the main window
+};
+
+// A series per model, in the catalogue's order, of the figures the comparison has.
+std::vector<ChartSeries> chartSeries(const catalogue::Comparison &comparison, int currentModel);
+
+class ComparisonChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ComparisonChart(QWidget *parent = nullptr);
+    ~ComparisonChart() override;
+
+    // Also sets the accessible name and a description naming the cheapest model at the
+    // current thickness; set another description after this to replace it. A current
+    // thickness of 0 marks none.
+    void setData(std::vector<ChartSeries> series, int currentThickness);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Where things are drawn, in the widget's coordinates.
+    struct Tick
+    {
+        double value;    // mm across, roubles up
+        qreal position;  // x across, y up
+        QString label;   // empty for a tick without a label
+        QRectF labelBox; // where the label is drawn
+    };
+    QRectF plotArea() const;
+    QList<Tick> xTicks() const;
+    QList<Tick> yTicks() const; // from the bottom
+    QRectF xTitleBox() const;
+    QRectF yTitleBox() const; // the title is drawn turned, reading upwards
+    QRectF legendBox() const;
+    QRectF legendEntryBox(int series) const;
+    // Nothing for a point the series does not have, or one of 0 or below, which is left off.
+    std::optional<QPointF> pointPosition(int series, int thickness) const;
+    qreal lineWidth(int series) const;
+    QColor colour(int series) const;
+    std::optional<qreal> currentThicknessPosition() const;
+    // The line under the chart that says points were left off; empty where none were.
+    QString note() const;
+    QRectF noteBox() const;
+    // What hovering at a place shows: the model, thickness and figure of the nearest point
+    // within reach, or nothing.
+    QString toolTipAt(QPointF place) const;
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Layout;
+    const Layout &layout() const;
+    std::unique_ptr<const Layout> makeLayout(QSize size) const;
+    void describe();
+
+    std::vector<ChartSeries> series_;
+    int currentThickness_ = 0;
+    mutable std::unique_ptr<const Layout> layout_; // made again for another size, font or data
+};
