@@ -107,6 +107,65 @@ report "first frame painted" 2 ms 1 1.10
 report "peak resident memory" 3 KiB 0 1.05
 report "CPU time, whole run" 4 ms 1 ""
 
+# The start-up counted in instructions, which the machine's load cannot move: every user-space
+# instruction from the process's first one up to its first painted frame, counted by callgrind
+# for each program in the same environment as above. Qt hands a painted frame to the X server
+# in QWidgetRepaintManager::flush(QWidget *, ...); callgrind writes its counts on the first call,
+# so its first part file holds exactly the start-up. The watcher closes the window at once after
+# that frame, so "whole run" here is the start-up and the closing. Fails above 1.03 x the bare
+# window's instructions up to the first frame.
+install_missing valgrind
+ir_budget=1.03
+ir_runs=3
+valgrind=$(command -v valgrind)
+count_to_frame() { # program; prints the instructions up to the first frame and of the whole run
+    local out="$scratch/callgrind"
+    rm -f "$out" "$out".*
+    env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$scratch/runtime" "$watch" 0 "$valgrind" -q --tool=callgrind \
+        --callgrind-out-file="$out" '--dump-before=QWidgetRepaintManager::flush(QWidget*' \
+        "$1" >/dev/null
+    if ! [ -f "$out.1" ]; then
+        echo "$1 never called QWidgetRepaintManager::flush under callgrind" >&2
+        exit 1
+    fi
+    awk '/^summary:/ { if (FILENAME ~ /\.1$/) first = $2; all += $2 }
+        END { print first, all }' "$out" "$out".*
+}
+# One uncounted run of each, so that both find the same caches; then alternately.
+count_to_frame "$program" >/dev/null
+count_to_frame "$bare" >/dev/null
+for ((i = 0; i < ir_runs; i++)); do
+    count_to_frame "$program" >>"$scratch/program_ir"
+    count_to_frame "$bare" >>"$scratch/bare_ir"
+done
+echo
+echo "Instructions (user space, callgrind), $ir_runs runs of each after a warm-up:"
+printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: median (min-max)" \
+    "ratio"
+ir_report() { # title column budget
+    read -r pm plo phi < <(stats "$scratch/program_ir" "$2")
+    read -r bm blo bhi < <(stats "$scratch/bare_ir" "$2")
+    ratio=$(awk -v p="$pm" -v b="$bm" 'BEGIN { printf "%.3f", p / b }')
+    verdict=
+    if [ -n "$3" ]; then
+        if awk -v r="$ratio" -v l="$3" 'BEGIN { exit !(r <= l) }'; then
+            verdict="(budget $3: met)"
+        else
+            verdict="(budget $3: MISSED)"
+            failed=1
+        fi
+    fi
+    printf "%-21s %-26s %-26s %s %s\n" "$1" "$(millions "$pm" "$plo" "$phi")" \
+        "$(millions "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
+}
+millions() { # median min max
+    awk -v m="$1" -v l="$2" -v h="$3" \
+        'BEGIN { printf "%.2f M (%.2f-%.2f)", m / 1e6, l / 1e6, h / 1e6 }'
+}
+ir_report "up to the first frame" 1 "$ir_budget"
+ir_report "whole run" 2 ""
+
 echo
 echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"
 env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
