@@ -27,20 +27,26 @@ struct Failure
     QString text;
     const char *message; // as the error box shows it
     int written;         // results written before the failure
+    const char *check;   // the line below the message: the fields to check
 };
 
 const QString nul(QChar(0));
 
 // clang-format off
 const Failure failures[] = {
-    {"empty speed",                "Edit4",  "",             "'' is not a valid floating point value.",     0},
-    {"two commas",                 "Edit1",  "1,,2",         "'1,,2' is not a valid floating point value.", 0},
+    {"empty speed",                "Edit4",  "",             "'' is not a valid floating point value.",     0, ""},
+    {"two commas",                 "Edit1",  "1,,2",         "'1,,2' is not a valid floating point value.", 0, ""},
     // The message quotes the text whole, past a NUL pasted into it.
-    {"NUL in the text",            "Edit4",  "1" + nul + ",5", nullptr,                                     0},
-    {"utilisation 0",              "Edit7",  "0",            "Floating point division by zero.",            0},
-    {"apparatus cost too large",   "Edit6",  "1E400",        "Floating point overflow.",                    0},
-    {"total too large to round",   "Edit6",  "1E24",         "Invalid floating point operation.",           0},
-    {"hours too large at the end", "Edit3",  "1E400",        "Floating point overflow.",                    6},
+    {"NUL in the text",            "Edit4",  "1" + nul + ",5", nullptr,                                     0, ""},
+    {"utilisation 0",              "Edit7",  "0",            "Floating point division by zero.",            0,
+     "Проверьте: «Коэфф. использования рабочего времени резчиком»"},
+    {"apparatus cost too large",   "Edit6",  "1E400",        "Floating point overflow.",                    0,
+     "Проверьте: «Стоимость аппарата»"},
+    // No input is 1E100 or more: every input of the total, the first three named.
+    {"total too large to round",   "Edit6",  "1E24",         "Invalid floating point operation.",           0,
+     "Проверьте: «Потребляемая мощность аппрата», «Стоимость аппарата», «Стоимость плазмотрона ТР-25» и др."},
+    {"hours too large at the end", "Edit3",  "1E400",        "Floating point overflow.",                    6,
+     "Проверьте: «Количество рабочих часов в день»"},
 };
 // clang-format on
 
@@ -64,8 +70,9 @@ const Refused refusals[] = {
     {"a text that is no number",                    "Edit10", "1,,2",  "Edit10"},
     {"an empty field",                              "Edit4",  "",      "Edit4"},
     {"the second of two bad fields is not reached", "Edit1",  "x",     "Edit1"},
-    {"division by zero",                            "Edit7",  "0",     "Button1"},
-    {"overflow",                                    "Edit6",  "1E400", "Button1"},
+    // The first field the failing step names.
+    {"division by zero",                            "Edit7",  "0",     "Edit7"},
+    {"overflow",                                    "Edit6",  "1E400", "Edit6"},
 };
 // clang-format on
 
@@ -209,6 +216,7 @@ void WindowCalculationTest::failureIsReported()
     edit->setText(f.text);
     QCOMPARE(reported->during([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); }),
              QStringList(messageOf(f)));
+    QCOMPARE(reported->informatives, QStringList(QString::fromUtf8(f.check)));
     QVERIFY(window->Label28->isVisible());
     const QStringList shown = figuresOf(*window);
     for (int i = 0; i < shown.size(); ++i)

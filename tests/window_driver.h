@@ -57,8 +57,10 @@ class ReportedFailures
 public:
     ReportedFailures()
     {
-        setErrorReporter(
-            [this](QWidget *, const QString &message) { messages << errorBoxText(message); });
+        setErrorReporter([this](QWidget *, const QString &message, const QString &informative) {
+            messages << errorBoxText(message);
+            informatives << informative;
+        });
     }
     ~ReportedFailures() { setErrorReporter({}); }
     ReportedFailures(const ReportedFailures &) = delete;
@@ -68,11 +70,13 @@ public:
     QStringList during(const std::function<void()> &action)
     {
         messages.clear();
+        informatives.clear();
         action();
         return messages;
     }
 
     QStringList messages;
+    QStringList informatives; // the lines below them, "" where there is none
 };
 
 // The window's result rows.

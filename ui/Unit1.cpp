@@ -316,6 +316,14 @@ void TForm1::Button1Click()
     } catch (const calc::ConvertError &) {
         refusedInput = sheet.lastRead;
         throw;
+    } catch (calc::FloatFailure &failure) {
+        // The box names the fields whose values the failing step stops at, and the first of
+        // them is where the user is taken.
+        const std::vector<calc::Input> check = inKeyboardOrder(failure.inputs());
+        failure.setNote(fieldsToCheck(*this, check).toStdString());
+        if (!check.empty())
+            refusedInput = check.front();
+        throw;
     }
     // The total, told to a screen reader where the focus stays.
     announce(this, results->announcement());

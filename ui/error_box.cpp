@@ -164,10 +164,10 @@ ErrorReporter &reporter()
     return set;
 }
 
-void report(QWidget *window, const QString &message)
+void report(QWidget *window, const QString &message, const QString &informative = {})
 {
     if (reporter())
-        reporter()(window, message);
+        reporter()(window, message, informative);
     else
         showErrorBox(window, message);
 }
@@ -184,7 +184,8 @@ void runHandler(QWidget *window, const std::function<void()> &handler)
     try {
         handler();
     } catch (const calc::FloatFailure &failure) {
-        report(window, QString::fromStdString(failure.message()));
+        report(window, QString::fromStdString(failure.message()),
+               QString::fromStdString(failure.note()));
     } catch (const std::exception &failure) {
         report(window, QString::fromLocal8Bit(failure.what()));
     }

@@ -18,7 +18,9 @@ void showErrorBox(QWidget *parent, const QString &message);
 // the handler is shown in the error box, and the window carries on with what was written.
 void runHandler(QWidget *window, const std::function<void()> &handler);
 
-// Where runHandler reports a failure: the error box, unless another reporter is set (a test
-// reads the message there without a modal box). An empty one brings the box back.
-using ErrorReporter = std::function<void(QWidget *window, const QString &message)>;
+// Where runHandler reports a failure, its message and the line the window added below it (a
+// calculation's fields to check): the error box, unless another reporter is set (a test reads
+// them there without a modal box). An empty one brings the box back.
+using ErrorReporter =
+    std::function<void(QWidget *window, const QString &message, const QString &informative)>;
 void setErrorReporter(ErrorReporter reporter);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -78,4 +79,16 @@ std::vector<calc::Input> inKeyboardOrder(calc::InputSet inputs)
         }
     }
     return ordered;
+}
+
+QString fieldsToCheck(const TForm1 &form, const std::vector<calc::Input> &inputs)
+{
+    constexpr std::size_t named = 3;
+    if (inputs.empty())
+        return {};
+    QStringList captions;
+    for (std::size_t i = 0; i < std::min(inputs.size(), named); ++i)
+        captions << u'«' + inputCaption(form, inputs[i]) + u'»';
+    return QStringLiteral("Проверьте: ") + captions.join(QStringLiteral(", ")) +
+           (inputs.size() > named ? QStringLiteral(" и др.") : QString());
 }

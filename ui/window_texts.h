@@ -30,5 +30,9 @@ QString fieldCaption(const TForm1 &form, const layout::FieldRow &row);
 // What an input is called: its field's caption, or what its list holds.
 QString inputCaption(const TForm1 &form, calc::Input input);
 
+// The line the error box adds for a failing step: «Проверьте: «…», «…»», at most three, then
+// «и др.»; empty for none.
+QString fieldsToCheck(const TForm1 &form, const std::vector<calc::Input> &inputs);
+
 // The inputs of a set, in the order the Tab key visits their controls.
 std::vector<calc::Input> inKeyboardOrder(calc::InputSet inputs);
