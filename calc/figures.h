@@ -44,8 +44,8 @@ public:
     const std::string &shown(Result result) const;
     const Shares &shares() const { return shares_; }
 
-    // A figure is not recalculated once an input it was computed from has another text than
-    // the one read for it. "?" is never stale.
+    // A figure is not recalculated once an input it was computed from reads otherwise than
+    // the text read for it did (another number, or no number at all). "?" is never stale.
     bool isStale(Result result, const InputTexts &now) const;
 
     // Nothing while every figure is calculated and current.

@@ -509,8 +509,8 @@ void AccessibilityTest::calculationAnnouncesTheTotal()
 
 void AccessibilityTest::failedCalculationAnnouncesNothing()
 {
-    shows.texts.clear();
     window->Edit7->setText("0");
+    shows.texts.clear();
     QVERIFY(answerErrorBox([this] { window->Button1->click(); }).shown);
     QCOMPARE(shows.texts, QStringList());
 }

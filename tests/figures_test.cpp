@@ -149,7 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {type(Input::Edit3, "1E400"), calculate},
                   {"Label54"}},
         StaleCase{"ATextThatIsNoNumberNothingWritten", {type(Input::Edit10, "x"), calculate}, cost},
-        StaleCase{"CalculatedAgain", {type(Input::Edit1, "1500"), calculate}, {}}),
+        StaleCase{"CalculatedAgain", {type(Input::Edit1, "1500"), calculate}, {}},
+        // The same value in another text changes nothing; a text that is no number does.
+        StaleCase{"TheSameValueWrittenOtherwise",
+                  {type(Input::Edit1, "150,0"), type(Input::Edit3, "08"),
+                   type(Input::Edit10, "69,620"), type(Input::Edit7, " 30 ")},
+                  {}},
+        StaleCase{"AnotherValueInTheLastDigit", {type(Input::Edit10, "69,621")}, cost},
+        StaleCase{"NoNumberAtAll", {type(Input::Edit1, "150.")}, cost},
+        StaleCase{"EmptiedField", {type(Input::Edit1, "")}, cost}),
     [](const testing::TestParamInfo<StaleCase> &info) { return std::string(info.param.name); });
 
 TEST(StaleFigures, AnUnknownFigureIsNeverStale)

@@ -4,6 +4,8 @@
 // estimate copied while every figure is current.
 #include "window_driver.h"
 
+#include "ui/notice_band.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -70,6 +72,7 @@ const StaleCase staleCases[] = {
     {"a text that is no number: nothing written", {type("Edit10", "x"), calculate},
      {"Label32", "Label46", "Label48"}},
     {"calculated again", {type("Edit1", "1500"), calculate}, {}},
+    {"the same values written otherwise", {type("Edit1", "150,0"), type("Edit3", "08")}, {}},
 };
 // clang-format on
 
@@ -258,6 +261,7 @@ private slots:
 
     void staleFigures_data();
     void staleFigures();
+    void staleNoteExplainsTheColour();
     void staleColourStandsOut_data();
     void staleColourStandsOut();
     void totalExplainsItsShares();
@@ -308,6 +312,51 @@ void WindowFiguresTest::staleFigures()
         QCOMPARE(figure->accessibleName().endsWith(", не пересчитано"), expected);
         QCOMPARE(figure->font().bold(), result == calc::Result::Label32);
     }
+}
+
+void WindowFiguresTest::staleNoteExplainsTheColour()
+{
+    // The notifications a screen reader is given, as they appear.
+    struct Shown : QObject
+    {
+        QStringList texts;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show &&
+                watched->objectName() == QLatin1String("Announcement"))
+                texts << static_cast<QWidget *>(watched)->accessibleName();
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+
+    const QString note = "Данные изменились после расчёта: нажмите «Рассчитать»";
+    const auto band = [this] { return window->findChild<NoticeBand *>("NoticeBand"); };
+    window->Button1->click();
+    QVERIFY(!band() || band()->isHidden());
+    shown.texts.clear();
+
+    // The first figure to turn stale brings the note, in the figures' stale colour, said once.
+    window->Edit1->setText("1500");
+    QVERIFY(band() && band()->isVisible());
+    QCOMPARE(band()->text(), note);
+    QCOMPARE(band()->palette().color(QPalette::WindowText),
+             window->Label32->palette().color(QPalette::WindowText));
+    QCOMPARE(band()->focusPolicy(), Qt::NoFocus);
+    window->Edit1->setText("1501");
+    window->Edit4->setText("20");
+    QCOMPARE(shown.texts, QStringList(note));
+
+    // Back to values that read as those computed from, written otherwise: no note.
+    window->Edit1->setText("150,0");
+    window->Edit4->setText("12,50");
+    QVERIFY(band()->isHidden());
+    // Stale again, and said again; calculated, gone.
+    window->Edit3->setText("9");
+    QCOMPARE(shown.texts, QStringList(2, note));
+    window->Button1->click();
+    QVERIFY(band()->isHidden());
+    qApp->removeEventFilter(&shown);
 }
 
 void WindowFiguresTest::staleColourStandsOut_data()
@@ -479,7 +528,7 @@ void WindowFiguresTest::copyRefusedSaysWhy()
             QTest::keyClick(focus, Qt::Key_Left);
         else
             QTest::mouseClick(window->Label44, Qt::LeftButton);
-        QVERIFY(!band->isVisible() || band->text() != why);
+        QVERIFY(!static_cast<NoticeBand *>(band)->showsMessage());
     }
 }
 

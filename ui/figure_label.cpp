@@ -29,8 +29,9 @@ double luminance(const QColor &colour)
            0.0722 * linear(colour.blueF());
 }
 
-// A not recalculated figure is drawn in brown on a light window and in orange on a dark
-// one: told apart from current black or white figures at a glance, and still as legible.
+} // namespace
+
+// Told apart from current black or white figures at a glance, and still as legible.
 QColor staleColour(const QColor &background)
 {
     const QColor onLight(0xa0, 0x40, 0x00);
@@ -42,8 +43,6 @@ QColor staleColour(const QColor &background)
     };
     return contrast(onLight) >= contrast(onDark) ? onLight : onDark;
 }
-
-} // namespace
 
 void FigureLabel::describeAs(const QString &rowCaption, const QString &rowUnit)
 {

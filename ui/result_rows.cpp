@@ -2,6 +2,7 @@
 #include "ui/result_rows.h"
 
 #include "ui/Unit1.h"
+#include "ui/accessibility.h"
 #include "ui/clipboard_table.h"
 #include "ui/figure_label.h"
 #include "ui/notice_band.h"
@@ -148,8 +149,20 @@ bool ResultRows::isStale(calc::Result result) const
 void ResultRows::refresh()
 {
     const calc::InputTexts now = inputTexts(form);
-    for (calc::Result result : calc::allResults)
+    bool stale = false;
+    for (calc::Result result : calc::allResults) {
         figureOf(result)->setStale(figures.isStale(result, now));
+        stale = stale || figureOf(result)->isStale();
+    }
+    // What the brown means, said where it is seen, and told once as the first figure turns.
+    if (stale || notices) {
+        const QString note =
+            stale ? *reasonFor(calc::NoEstimate::ChangedSinceCalculation) : QString();
+        band()->setNote(note, staleColour(form.palette().color(QPalette::Window)));
+        if (stale && !anyStale)
+            announce(&form, note);
+    }
+    anyStale = stale;
 }
 
 QString ResultRows::announcement() const

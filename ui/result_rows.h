@@ -76,5 +76,6 @@ private:
     TForm1 &form;
     calc::Figures figures;
     NoticeBand *notices = nullptr; // made when first needed
-    QStyle *menuStyle = nullptr;   // made when first needed
+    bool anyStale = false;
+    QStyle *menuStyle = nullptr; // made when first needed
 };
