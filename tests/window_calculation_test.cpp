@@ -8,7 +8,9 @@
 #include "ui/key_filter.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 
 #include <clocale>
@@ -140,6 +142,48 @@ const Keystroke keystrokes[] = {
 };
 // clang-format on
 
+// A key the rule refuses, and the hint it brings; none where it brings none.
+struct Hinted
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char *text;
+    const char *hint;
+};
+
+const char *const fullStop = "Дробную часть отделяйте запятой: 12,5";
+const char *const enter = "Для расчёта нажмите «Рассчитать»";
+const char *const clipboard = "Копировать, вырезать и вставлять — Ctrl+Insert, Shift+Delete, "
+                              "Shift+Insert или контекстное меню поля";
+const char *const selectOrUndo = "Выделить всё и отменить — через контекстное меню поля";
+const char *const onlyDigits = "В поле вводятся только цифры и запятая";
+
+// clang-format off
+const Hinted hinted[] = {
+    {"full stop",                   Qt::Key_Period,  none,               ".",    fullStop},
+    {"keypad full stop",            Qt::Key_Period,  Qt::KeypadModifier, ".",    fullStop},
+    // A Russian layout types it on the key that has «ю» and «/» elsewhere.
+    {"full stop of another layout", Qt::Key_Slash,   shift,              ".",    fullStop},
+    {"Enter",                       Qt::Key_Return,  none,               "\r",   enter},
+    {"keypad Enter",                Qt::Key_Enter,   Qt::KeypadModifier, "",     enter},
+    {"Ctrl+C",                      Qt::Key_C,       ctrl,               "\x03", clipboard},
+    {"Ctrl+X",                      Qt::Key_X,       ctrl,               "\x18", clipboard},
+    {"Ctrl+V",                      Qt::Key_V,       ctrl,               "\x16", clipboard},
+    {"Ctrl+V on a Russian layout",  0x041c,          ctrl,               "\x16", clipboard},
+    {"Ctrl+A",                      Qt::Key_A,       ctrl,               "\x01", selectOrUndo},
+    {"Ctrl+Z",                      Qt::Key_Z,       ctrl,               "\x1a", selectOrUndo},
+    {"minus",                       Qt::Key_Minus,   none,               "-",    onlyDigits},
+    {"blank",                       Qt::Key_Space,   none,               " ",    onlyDigits},
+    {"letter",                      Qt::Key_E,       none,               "e",    onlyDigits},
+    {"Cyrillic letter",             0x0411,          shift,              "Б",    onlyDigits},
+    {"Escape",                      Qt::Key_Escape,  none,               "\x1b", nullptr},
+    {"another control key",         Qt::Key_B,       ctrl,               "\x02", nullptr},
+    {"redo",                        Qt::Key_Z,       ctrl | shift,       "\x1a", nullptr},
+    {"a control character",         Qt::Key_unknown, none,               "\x07", nullptr},
+};
+// clang-format on
+
 } // namespace
 
 class WindowCalculationTest : public QObject
@@ -177,6 +221,10 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void keyFilterLeavesPasteAlone();
+    void discardedKeySaysWhy_data();
+    void discardedKeySaysWhy();
+    void hintGoesWithTheFocus();
+    void fieldMenuNamesKeysThatWork();
     void buttonsByKeyboard();
     void sameFiguresInEveryLocale_data();
     void sameFiguresInEveryLocale();
@@ -374,6 +422,103 @@ void WindowCalculationTest::keyFilterLeavesPasteAlone()
     // Nor is text the lists write, and input methods are off for the fields.
     for (const layout::FieldRow &row : layout::fieldRows)
         QVERIFY2(!field(row.field.name)->testAttribute(Qt::WA_InputMethodEnabled), row.field.name);
+}
+
+void WindowCalculationTest::discardedKeySaysWhy_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(hinted)); ++i)
+        QTest::newRow(hinted[i].name) << i;
+}
+
+void WindowCalculationTest::discardedKeySaysWhy()
+{
+    QFETCH(int, index);
+    const Hinted &k = hinted[index];
+    const auto hint = [this] { return window->findChild<QLabel *>("KeyHint"); };
+    const auto announced = [this] {
+        auto *notice = window->findChild<QWidget *>("Announcement");
+        return notice && notice->isVisible() ? notice->accessibleName() : QString();
+    };
+
+    QLineEdit *edit = window->Edit10;
+    QApplication::setActiveWindow(window.get());
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->end(false);
+    // The key is still discarded: the field keeps its text.
+    for (int times = 0; times < 3; ++times)
+        typeKey(edit, k.key, k.modifiers, QString::fromUtf8(k.text));
+    QCOMPARE(edit->text(), QString("69,62"));
+    QVERIFY(edit->hasFocus());
+    if (!k.hint) {
+        QVERIFY(!hint() || !hint()->isVisible());
+        return;
+    }
+    // One hint, however often the key was pressed, under the field, and said.
+    QList<QLabel *> hints;
+    for (QLabel *label : window->findChildren<QLabel *>("KeyHint"))
+        if (label->isVisible())
+            hints << label;
+    QCOMPARE(hints.size(), 1);
+    QCOMPARE(hints.first()->text(), QString::fromUtf8(k.hint));
+    QVERIFY(!hints.first()->isActiveWindow());
+    const QRect under(edit->mapToGlobal(QPoint(0, edit->height())), QSize(edit->width(), 10));
+    QVERIFY(hints.first()->geometry().intersects(under));
+    QCOMPARE(announced(), QString::fromUtf8(k.hint));
+
+    // The next key that passes ends it.
+    typeKey(edit, Qt::Key_5, none, "5");
+    QCOMPARE(edit->text(), QString("69,625"));
+    QVERIFY(!hint() || !hint()->isVisible());
+}
+
+void WindowCalculationTest::hintGoesWithTheFocus()
+{
+    QApplication::setActiveWindow(window.get());
+    window->Edit1->setFocus();
+    QTRY_VERIFY(window->Edit1->hasFocus());
+    typeKey(window->Edit1, Qt::Key_Period, none, ".");
+    auto *hint = window->findChild<QLabel *>("KeyHint");
+    QVERIFY(hint && hint->isVisible());
+    // A modifier alone, as for Shift+Tab, does not end it; the focus moving on does.
+    typeKey(window->Edit1, Qt::Key_Shift, shift, "");
+    QVERIFY(hint->isVisible());
+    window->Edit3->setFocus();
+    QTRY_VERIFY(window->Edit3->hasFocus());
+    QVERIFY(!window->findChild<QLabel *>("KeyHint") ||
+            !window->findChild<QLabel *>("KeyHint")->isVisible());
+}
+
+void WindowCalculationTest::fieldMenuNamesKeysThatWork()
+{
+    QLineEdit *edit = window->Edit4;
+    edit->selectAll();
+    std::unique_ptr<QMenu> menu(NumberKeyFilter::createFieldMenu(edit));
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&');
+    // Undo, redo and select all have no key that passes; cut, copy and paste have their other.
+    QCOMPARE(texts, QStringList({"Отменить действие", "Повторить действие", "Вырезать\tShift+Del",
+                                 "Копировать\tCtrl+Ins", "Вставить\tShift+Ins", "Удалить",
+                                 "Выделить всё"}));
+    // They still work from the menu.
+    QApplication::clipboard()->clear();
+    menu->actions().at(4)->trigger(); // «Копировать»
+    QCOMPARE(QApplication::clipboard()->text(), QString("12,5"));
+    // The menu the field opens is that one.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(opened);
+    QStringList openedTexts;
+    for (const QAction *action : opened->actions())
+        if (!action->isSeparator())
+            openedTexts << action->text().remove(u'&');
+    QCOMPARE(openedTexts, texts);
+    opened->close();
 }
 
 void WindowCalculationTest::buttonsByKeyboard()

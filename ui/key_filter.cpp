@@ -1,7 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/key_filter.h"
 
+#include "ui/accessibility.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +51,19 @@ bool typesNoCharacter(int key)
     }
 }
 
+bool isModifier(int key)
+{
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_AltGr || key == Qt::Key_Meta;
+}
+
+// A letter key with Ctrl, by its place on the keyboard: the Latin letter, or the Cyrillic one
+// a Russian layout puts there.
+bool isCtrlKey(int key, char latin, char16_t cyrillic)
+{
+    return key == Qt::Key_A + (latin - 'A') || key == int(cyrillic);
+}
+
 } // namespace
 
 bool keyPassesNumberFilter(const QKeyEvent &event)
@@ -60,10 +84,124 @@ bool keyPassesNumberFilter(const QKeyEvent &event)
     return text.size() == 1 && ((text[0] >= u'0' && text[0] <= u'9') || text[0] == u',');
 }
 
+std::optional<QString> discardedKeyHint(const QKeyEvent &event)
+{
+    if (keyPassesNumberFilter(event))
+        return std::nullopt;
+    const int key = event.key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return QStringLiteral("Для расчёта нажмите «Рассчитать»");
+    if (event.modifiers() & Qt::ControlModifier) {
+        if (event.modifiers() & (Qt::ShiftModifier | Qt::AltModifier))
+            return std::nullopt;
+        if (isCtrlKey(key, 'C', u'С') || isCtrlKey(key, 'X', u'Ч') || isCtrlKey(key, 'V', u'М'))
+            return QStringLiteral("Копировать, вырезать и вставлять — Ctrl+Insert, Shift+Delete, "
+                                  "Shift+Insert или контекстное меню поля");
+        if (isCtrlKey(key, 'A', u'Ф') || isCtrlKey(key, 'Z', u'Я'))
+            return QStringLiteral("Выделить всё и отменить — через контекстное меню поля");
+        return std::nullopt;
+    }
+    const QString text = event.text();
+    // A full stop, from whichever key: on the main block, the keypad or another layout's place.
+    if (text.contains(u'.'))
+        return QStringLiteral("Дробную часть отделяйте запятой: 12,5");
+    if (!text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                       [](QChar c) { return c.isPrint() || c.isSurrogate(); }))
+        return QStringLiteral("В поле вводятся только цифры и запятая");
+    return std::nullopt;
+}
+
+QMenu *NumberKeyFilter::createFieldMenu(QLineEdit *field)
+{
+    QMenu *menu = field->createStandardContextMenu();
+    // Qt writes each action's keys after a tab. The rule refuses Ctrl with a letter: a key
+    // that passes it and does the same is named instead, or none.
+    const QList<std::pair<QKeySequence::StandardKey, QKeySequence>> passing = {
+        {QKeySequence::Cut, QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {QKeySequence::Copy, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {QKeySequence::Paste, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+    };
+    for (QAction *action : menu->actions()) {
+        const qsizetype tab = action->text().indexOf(u'\t');
+        if (tab < 0)
+            continue;
+        const QString keys = action->text().mid(tab + 1);
+        QString shown;
+        for (const auto &[standard, instead] : passing)
+            if (QKeySequence(standard).toString(QKeySequence::NativeText) == keys)
+                shown = u'\t' + instead.toString(QKeySequence::NativeText);
+        action->setText(action->text().left(tab) + shown);
+    }
+    return menu;
+}
+
 bool NumberKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress &&
-        !keyPassesNumberFilter(*static_cast<QKeyEvent *>(event)))
+    auto *field = qobject_cast<QLineEdit *>(watched);
+    if (field && event->type() == QEvent::ContextMenu) {
+        QMenu *menu = createFieldMenu(field);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        if (!keyPassesNumberFilter(key)) {
+            if (const std::optional<QString> why = discardedKeyHint(key); why && field)
+                showHint(field, *why);
+            return true;
+        }
+        if (!isModifier(key.key()))
+            hideHint();
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void NumberKeyFilter::showHint(QLineEdit *field, const QString &text)
+{
+    if (!watchingFocus) {
+        // A hint belongs to the field it was typed in: it goes with the focus, or after a while.
+        connect(qApp, &QApplication::focusChanged, this, &NumberKeyFilter::hideHint);
+        hintTime.setSingleShot(true);
+        hintTime.setInterval(5000);
+        connect(&hintTime, &QTimer::timeout, this, &NumberKeyFilter::hideHint);
+        watchingFocus = true;
+    }
+    hintTime.start();
+    if (shown && shown->text() == text && shown->parentWidget() == field)
+        return; // a key repeated: the same hint stays, said once
+    hideHint();
+    hintTime.start();
+
+    // A tooltip-like window under the field: it takes no focus and covers nothing for long.
+    auto *hint = new QLabel(text, field, Qt::ToolTip);
+    hint->setObjectName(QStringLiteral("KeyHint"));
+    hint->setAttribute(Qt::WA_ShowWithoutActivating);
+    hint->setAttribute(Qt::WA_DeleteOnClose);
+    hint->setForegroundRole(QPalette::ToolTipText);
+    hint->setBackgroundRole(QPalette::ToolTipBase);
+    hint->setAutoFillBackground(true);
+    hint->setMargin(3);
+    hint->setFrameShape(QFrame::Box);
+    hint->adjustSize();
+    QPoint at = field->mapToGlobal(QPoint(0, field->height() + 2));
+    if (const QScreen *screen = field->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - hint->width())));
+        if (at.y() + hint->height() > room.bottom())
+            at.setY(field->mapToGlobal(QPoint(0, 0)).y() - hint->height() - 2);
+    }
+    hint->move(at);
+    hint->show();
+    shown = hint;
+    announce(field->window(), text);
+}
+
+void NumberKeyFilter::hideHint()
+{
+    hintTime.stop();
+    if (shown)
+        shown->close();
+    shown = nullptr;
 }

@@ -2,15 +2,30 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
 
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QMenu;
 
 // The one rule for the number fields: of the characters a key types, only digits, the comma
 // and backspace reach the field. Keys that type nothing (Delete, Tab, arrows, Home/End,
 // Shift+Insert and the like) are left alone.
 bool keyPassesNumberFilter(const QKeyEvent &event);
 
-// Installed on each number field; discards the keys the rule refuses.
+// Why a key the rule refuses typed nothing, in a few words for the user: the full stop, Enter,
+// the clipboard's and the other editing keys the rule takes, and any other character. Nothing
+// for a key that passes, for Escape and for other control keys.
+std::optional<QString> discardedKeyHint(const QKeyEvent &event);
+
+// Installed on each number field: discards the keys the rule refuses, with a hint at the
+// field that says why, and gives the field a context menu that names only keys that work in
+// it.
 class NumberKeyFilter : public QObject
 {
     Q_OBJECT
@@ -18,6 +33,20 @@ class NumberKeyFilter : public QObject
 public:
     using QObject::QObject;
 
+    // The field's context menu: Qt's own, its shortcuts those that pass the rule.
+    static QMenu *createFieldMenu(QLineEdit *field);
+
+    // The hint shown now, if any.
+    QLabel *hint() const { return shown; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showHint(QLineEdit *field, const QString &text);
+    void hideHint();
+
+    QPointer<QLabel> shown;
+    QTimer hintTime;
+    bool watchingFocus = false;
 };
