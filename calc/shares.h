@@ -19,7 +19,8 @@ struct ShareFigure
 };
 
 // The five shares, largest first; equal shares keep the order named above. Each figure is
-// rounded on its own, so the figures may add up to a kopeck more or less than the total.
+// rounded on its own, so the figures may add up to a kopeck or two more or less than the total:
+// each of the six roundings is off by half a kopeck at most, and the two sums are whole kopecks.
 // The percentages are those of the unrounded shares in the unrounded total; there are none
 // at all when the total is zero or when any percentage is too large to round. There is no
 // breakdown when a share is too large to round to hundredths: the total itself was rounded,

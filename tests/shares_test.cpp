@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "0",
                   {{"катод 0,05 руб", "аппарат 0 руб", "плазмотрон 0 руб", "электроэнергия 0 руб",
                     "сопло -0,05 руб"}}},
+        // A total of 0,015 is shown as 0,01; the cathode's percentage is of 0,015, not of 0,01.
+        Breakdown{"PercentagesOfTheUnroundedTotal",
+                  {{Input::Edit6, "0"},
+                   {Input::Edit8, "0"},
+                   {Input::Edit13, "0"},
+                   {Input::Edit10, "0,45"},
+                   {Input::Edit11, "0"}},
+                  "0,01",
+                  {{"катод 0,01 руб (100,0 %)", "аппарат 0 руб (0,0 %)", "плазмотрон 0 руб (0,0 %)",
+                    "электроэнергия 0 руб (0,0 %)", "сопло 0 руб (0,0 %)"}}},
         // An apparatus share of 1E20 cancelled by a cathode share of -1E20: too large to
         // round, so no breakdown, and the calculation goes on as before.
         Breakdown{"ShareTooLargeToRound",
@@ -125,6 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "1,77",
                   std::nullopt}),
     [](const testing::TestParamInfo<Breakdown> &info) { return std::string(info.param.name); });
+
+TEST(DescribeShares, PercentagesAtAnExactTieGoToEven)
+{
+    // 1 and 3 of 80 are exactly 12,5 and 37,5 tenths of a per cent: to 1,2 and 3,8, as the
+    // figures round their ties.
+    EXPECT_EQ(lines({1, 3, 76, 0, 0}, 80),
+              (std::vector<std::string>{"электроэнергия 76 руб (95,0 %)",
+                                        "плазмотрон 3 руб (3,8 %)", "аппарат 1 руб (1,2 %)",
+                                        "катод 0 руб (0,0 %)", "сопло 0 руб (0,0 %)"}));
+}
 
 TEST(DescribeShares, PercentagesForAllSharesOrNone)
 {

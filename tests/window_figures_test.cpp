@@ -278,6 +278,7 @@ private slots:
     void doubleClickSelectsTheWholeFigure_data();
     void doubleClickSelectsTheWholeFigure();
     void selectionShowsOnAFigureCutShort();
+    void figureCutShortKeepsItsStartAndItsColour();
     void resultsAreaOffersTheEstimate();
 };
 
@@ -410,7 +411,7 @@ void WindowFiguresTest::totalExplainsItsShares()
                            "плазмотрон 0,61 руб (11,0 %)\n"
                            "аппарат 0,54 руб (9,8 %)\n"
                            "Доли округлены по отдельности, их сумма может отличаться от итога "
-                           "на копейку.";
+                           "на одну-две копейки.";
     QCOMPARE(window->Label32->toolTip(), QString());
     window->Button1->click();
     const QString total = "Себестоимость 1 метра реза = 5,52 руб.\n";
@@ -423,6 +424,15 @@ void WindowFiguresTest::totalExplainsItsShares()
     window->Edit4->setText("");
     QCOMPARE(reported->during([this] { window->Button1->click(); }).size(), 1);
     QCOMPARE(window->Label32->toolTip(), total + "Не пересчитано\n" + shares);
+
+    // A total without a breakdown (a share too large to round, cancelled by another) keeps
+    // none of the last one's.
+    window->Edit4->setText("12,5");
+    window->Edit10->setText("-3E21");
+    window->Edit6->setText("2,7E25");
+    QCOMPARE(reported->during([this] { window->Button1->click(); }), QStringList());
+    QCOMPARE(window->Label32->toolTip(), QString("Себестоимость 1 метра реза = 1,77 руб."));
+    QCOMPARE(window->Label32->accessibleDescription(), QString("Себестоимость 1 метра реза, руб."));
 }
 
 void WindowFiguresTest::copyEstimate_data()
@@ -735,6 +745,36 @@ void WindowFiguresTest::selectionShowsOnAFigureCutShort()
     label->setSelection(0, 2);
     const int part = highlighted();
     QVERIFY(part > 0 && part < label->width() * label->fontMetrics().height() / 4);
+}
+
+void WindowFiguresTest::figureCutShortKeepsItsStartAndItsColour()
+{
+    window->Button1->click();
+    const QString longest = driver::figuresShortToLong.last();
+    driver::resultsOf(*window).show(calc::Result::Label54, longest);
+    auto *label = static_cast<FigureLabel *>(window->Label54);
+    QVERIFY(label->isElided());
+    // Cut at its end: its sign and first digits stay.
+    const QString drawn = label->drawnText();
+    QVERIFY2(drawn.endsWith(u'…') && longest.startsWith(drawn.chopped(1)) && drawn.size() > 5,
+             qPrintable(drawn));
+
+    // Not recalculated, it is drawn in the stale brown, cut short as it is: its pixels lean to
+    // red, where a current figure's are grey.
+    const auto brownPixels = [label] {
+        const QImage image = label->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c(image.pixel(x, y));
+                count += c.red() - c.blue() > 60;
+            }
+        return count;
+    };
+    QCOMPARE(brownPixels(), 0);
+    window->Edit3->setText("10");
+    QVERIFY(label->isStale());
+    QVERIFY2(brownPixels() > 20, qPrintable(QString::number(brownPixels())));
 }
 
 void WindowFiguresTest::resultsAreaOffersTheEstimate()

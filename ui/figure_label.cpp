@@ -126,6 +126,13 @@ bool FigureLabel::isElided() const
     return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
 }
 
+QString FigureLabel::drawnText() const
+{
+    // Cut at its end: the sign and the first digits tell the magnitude.
+    return isElided() ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width())
+                      : text();
+}
+
 void FigureLabel::paintEvent(QPaintEvent *event)
 {
     if (!isElided()) {
@@ -134,7 +141,7 @@ void FigureLabel::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     const QRect room = contentsRect();
-    const QString elided = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    const QString elided = drawnText();
     if (!hasSelectedText()) {
         style()->drawItemText(&painter, room, int(alignment()), palette(), isEnabled(), elided,
                               foregroundRole());

@@ -48,8 +48,10 @@ public:
 
     QString called(Naming naming) const;
 
-    // Whether the figure is drawn cut short.
+    // Whether the figure is drawn cut short, and what is drawn: the figure, or as much of its
+    // start as its room takes and «…».
     bool isElided() const;
+    QString drawnText() const;
 
     // The context menu: copy (the selection, or the whole figure), select all, and what
     // `menuMade` adds.

@@ -109,7 +109,7 @@ void ResultRows::setShares(const calc::MetreShares &shares, double total)
             lines << qText(calc::shareLine(share));
     figureOf(calc::Result::Label32)
         ->setBreakdown(lines, QStringLiteral("Доли округлены по отдельности, их сумма может "
-                                             "отличаться от итога на копейку."));
+                                             "отличаться от итога на одну-две копейки."));
 }
 
 void ResultRows::show(calc::Result result, const QString &text)
