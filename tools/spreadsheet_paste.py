@@ -210,17 +210,19 @@ def read_gnumeric(path, shown_path):
 
 # --- The report ------------------------------------------------------------------------------
 
-def flavours_taken(trace):
+def flavours_taken(trace, atoms):
     """The clipboard targets a program asked for, in order, from its X protocol trace."""
     taken = []
     if trace.exists():
         for line in trace.read_text(errors="replace").splitlines():
             if "ConvertSelection" not in line or '("CLIPBOARD")' not in line:
                 continue
-            m = re.search(r'target=0x[0-9a-f]+\("(.*)"\) property=', line)
-            if m and m.group(1) not in ("TARGETS", "TIMESTAMP", "MULTIPLE") and \
-                    m.group(1) not in taken:
-                taken.append(m.group(1))
+            m = re.search(r'target=(0x[0-9a-f]+)\("(.*)"\) property=', line)
+            if not m:
+                continue
+            name = atoms.get(int(m.group(1), 16), m.group(2))
+            if name not in ("TARGETS", "TIMESTAMP", "MULTIPLE") and name not in taken:
+                taken.append(name)
     return taken
 
 
@@ -267,6 +269,11 @@ def report(work):
     offered = [line.split("\t", 1)[1] for line in
                (work / "clipboard" / "flavours.txt").read_text().splitlines()]
     print("Clipboard: " + ", ".join(offered) + "\n")
+    atoms = {}
+    if (work / "atoms.txt").exists():
+        for line in (work / "atoms.txt").read_text().splitlines():
+            number, _, name = line.partition("\t")
+            atoms[int(number)] = name
     for run in sorted(p for p in work.iterdir() if (p / "run.txt").exists()):
         title = (run / "run.txt").read_text().strip()
         if (run / "pasted.ods").exists():
@@ -276,7 +283,7 @@ def report(work):
         else:
             print("%s: nothing was saved" % title)
             continue
-        taken = flavours_taken(run / "x.trace")
+        taken = flavours_taken(run / "x.trace", atoms)
         print("%s: took %s" % (title, ", ".join(taken) if taken else "nothing"))
         dialogs = (run / "dialogs.txt").read_text().split("\n") if \
             (run / "dialogs.txt").exists() else []

@@ -42,8 +42,8 @@ else
     }
 fi
 
-install_missing libreoffice-calc python3-uno gnumeric xvfb xdotool xclip xtrace imagemagick \
-    locales
+install_missing libreoffice-calc python3-uno gnumeric xvfb xdotool xclip xtrace x11-utils \
+    imagemagick locales
 for loc in en_US de_DE ru_RU; do
     if ! locale -a 2>/dev/null | grep -qix "$loc.utf8"; then
         as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
@@ -237,5 +237,10 @@ for loc in en_US de_DE ru_RU; do
     gnumeric_run "$loc" "$((n + 3))"
 done
 
+# xtrace can misname an atom that was interned in a batch: the server names them.
+grep -a -h -o 'ConvertSelection.*target=0x[0-9a-f]*' "$work"/*/x.trace | sed 's/.*target=//' |
+    sort -u | while read -r id; do
+    xlsatoms -r $((id)) >>"$work/atoms.txt"
+done
 /usr/bin/python3 "$helper" report "$work"
 echo "($(($(date +%s) - started)) s; screenshots of each paste, the saved sheets, the clipboard's flavours and the X traces: $work)" >&2
