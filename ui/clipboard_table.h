@@ -19,5 +19,12 @@ QString tableText(const TableRows &rows);
 // every other cell as text, whatever it looks like.
 QString tableHtml(const TableRows &rows);
 
-// What is put on the clipboard for a table: both of the above.
+// The clipboard's own forms of a table on X11: the HTML table framed as Windows frames it, which
+// LibreOffice reads, and Gnumeric's copied range.
+inline constexpr const char *officeHtmlType =
+    "application/x-openoffice-html-simple;windows_formatname=\"HTML Format\"";
+inline constexpr const char *gnumericType = "application/x-gnumeric";
+
+// What is put on the clipboard for a table: the text, and the table in the form each
+// spreadsheet reads best (the HTML on Windows; on X11 the two forms above, and no text/html).
 QMimeData *tableMimeData(const TableRows &rows);
