@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -145,11 +145,23 @@ Measured measure(QStringView text, const QFont &font, qreal width, QTextOption::
     return measured;
 }
 
-// Whether the box's own label shows its text whole within `height` pixels. The label is given at
-// least the narrowest width the box wraps a long text in, and can grow as wide as the box's widest;
-// a word wider than that the box breaks but measures wrongly, so its text is never whole in the
-// label.
-bool fitsInLabel(const QLabel &label, const QRect &screen, int height)
+// The height the box's informative line takes below a text `width` pixels wide (it wraps in
+// the text's column), with the spacing above it; 0 without one. Qt's name for the line; should
+// a later Qt name it otherwise, the fitting leaves it out and the tests of its fit fail.
+int informativeHeight(const QMessageBox &box, int width)
+{
+    auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!line || line->text().isEmpty())
+        return 0;
+    const auto *grid = qobject_cast<const QGridLayout *>(box.layout());
+    return line->heightForWidth(width) + std::max(0, grid ? grid->verticalSpacing() : 0);
+}
+
+// Whether the box's own label shows its text whole, with the informative line below it, within
+// `height` pixels. The label is given at least the narrowest width the box wraps a long text
+// in, and can grow as wide as the box's widest; a word wider than that the box breaks but
+// measures wrongly, so its text is never whole in the label.
+bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &screen, int height)
 {
     const QString &text = label.text();
     if (text.size() > longestLabelText)
@@ -161,7 +173,11 @@ bool fitsInLabel(const QLabel &label, const QRect &screen, int height)
         return m.height > limit || m.widest > widths.wide - besideText;
     };
     const Measured measured = measure(text, label.font(), narrow, QTextOption::WordWrap, tooLarge);
-    return !tooLarge(measured);
+    if (tooLarge(measured))
+        return false;
+    // A short text leaves the line no wider than itself.
+    const int column = std::clamp(qCeil(measured.widest), 1, narrow);
+    return measured.height + informativeHeight(box, column) <= limit;
 }
 
 // Puts `text` in the scrolled text's document as setPlainText would, each over-long grapheme in
@@ -223,10 +239,10 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     text->setPalette(palette);
 
     // As wide as its widest line, up to the box's widest, with room for the scroll bar beside
-    // it; as tall as the whole text, or the screen's share with the rest scrolled. A text none of
-    // whose lines is wrapped at the box's widest takes as many lines at the width of its widest
-    // line; one that is wrapped there, and is taller than the box, need not be laid out any
-    // further.
+    // it; as tall as the whole text, or the screen's share (less the informative line) with the
+    // rest scrolled. A text none of whose lines is wrapped at the box's widest takes as many
+    // lines at the width of its widest line; one that is wrapped there, and is taller than the
+    // box, need not be laid out any further.
     const int margins = 2 * qCeil(text->document()->documentMargin());
     const int scrollBar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
     const int widest = std::max(1, boxWidths(screen).wide - besideText - margins - scrollBar);
@@ -236,7 +252,7 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
                 [room](const Measured &m) { return m.wrapped && m.height > room; });
     const int wrapWidth = lines.wrapped ? widest : std::clamp(qCeil(lines.widest), 1, widest);
     const int width = wrapWidth + margins + scrollBar;
-    const int maxHeight = std::max(margins + 1, room);
+    const int maxHeight = std::max(margins + 1, room - informativeHeight(box, width));
     const bool scrolls = qCeil(lines.height) + margins > maxHeight;
     text->setFixedSize(width, scrolls ? maxHeight : qCeil(lines.height) + margins);
     // The bar that will be needed from the start, so that the text is laid out at one width.
@@ -245,6 +261,7 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     new TextOnShow(text, label->text());
 
     delete box.layout()->replaceWidget(label, text); // the label's place in the layout
+    text->stackUnder(label); // and among the box's children, which a screen reader reads in order
     label->hide();
 }
 
@@ -257,7 +274,7 @@ QString errorBoxText(const QString &message)
     return message;
 }
 
-void showErrorBox(QWidget *parent, const QString &message)
+void showErrorBox(QWidget *parent, const QString &message, const QString &informative)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(),
                     QMessageBox::Ok, parent);
@@ -266,6 +283,12 @@ void showErrorBox(QWidget *parent, const QString &message)
     // The text is set once the format is plain, so that not even a long one is parsed first.
     box.setTextFormat(Qt::PlainText);
     box.setText(errorBoxText(message));
+    // Before the box is fitted: setting the line lays the box out anew.
+    if (!informative.isEmpty()) {
+        box.setInformativeText(informative);
+        if (auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            line->setTextFormat(Qt::PlainText);
+    }
 
     // The box grows with its text: a long one (a pasted column, a field's longest text) would
     // put it, and its OK button, past the screen's edge.
@@ -277,7 +300,7 @@ void showErrorBox(QWidget *parent, const QString &message)
     // Qt's name for the box's label (style sheets know it by it too); should a later Qt name it
     // otherwise, the box is shown as Qt makes it, and the tests of its fit fail.
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (label && !fitsInLabel(*label, available, available.height() - frame))
+    if (label && !fitsInLabel(box, *label, available, available.height() - frame))
         showScrolled(box, label, available, available.height() * scrolledShare / 4 - frame);
     box.exec();
 }
