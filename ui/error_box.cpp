@@ -132,7 +132,7 @@ Measured measure(QStringView text, const QFont &font, qreal width, QTextOption::
             line.setLineWidth(width);
             const int end = line.textStart() + line.textLength();
             measured.wrapped |=
-                end < paragraph.size() && paragraph[end - 1] != QChar::LineSeparator;
+                end > 0 && end < paragraph.size() && paragraph[end - 1] != QChar::LineSeparator;
             measured.height += line.height();
             measured.widest = std::max(measured.widest, line.naturalTextWidth());
             if (done(measured))
