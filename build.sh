@@ -29,6 +29,9 @@ if [ "$mode" = test ]; then
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
         man-db lintian clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
         ninja-build wine64 clang-format-14 shellcheck git)
+    # The error box's test changes the offscreen screen's size and free area through Qt's
+    # private platform API.
+    packages+=(qt6-base-private-dev)
 fi
 
 install_missing "${packages[@]}"

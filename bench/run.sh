@@ -3,8 +3,9 @@
 # Measures the program's start-up against a bare Qt window with the same controls, under Xvfb
 # and from outside the program: time to the window's map and to its first painted frame, and
 # peak resident memory; then one press of "Рассчитать", and one that shows the error box for
-# the longest text a field holds. Fails when the program is over budget: first frame above
-# 1.10 x the bare window's, peak memory above 1.05 x, the error box later than 200 ms.
+# the longest text a field holds, of several kinds, with the first click on that box. Fails
+# when the program is over budget: first frame above 1.10 x the bare window's, peak memory
+# above 1.05 x, the error box later than 200 ms or its first click answered later than 100 ms.
 #
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
@@ -171,18 +172,38 @@ echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"
 env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
     build-bench/bench/calculation_bench -median 9 pressCalculate | grep -A1 '^RESULT'
 
-# The error box on a 1280 x 1024 screen, as the tests see it; budget 200 ms for each text.
+# The error box on a 1280 x 1024 screen, as the tests see it: each text is a field's longest, of
+# a kind that once held the box up (a grapheme of 32 767 characters, say); budget 200 ms for
+# each until the box is painted, 100 ms for its first click to be answered.
 box_budget_ms=200
+click_budget_ms=100
+# within_budget FILE BUDGET: each result in FILE (Qt Test's RESULT lines) is at most BUDGET ms.
+# Qt Test writes thousands with a comma: 3,370 msecs.
+within_budget() {
+    awk -v l="$2" '/^RESULT/ { n++ } / msecs/ { m++; v = $1; gsub(",", "", v); if (v + 0 > l) over = 1 }
+        END { exit !(n > 0 && m == n && !over) }' "$1"
+}
+box_bench() { # test function
+    env QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/screen-1280x1024.json" LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/calculation_bench -median 9 "$1" |
+        grep -A1 '^RESULT' | grep -v '^--$'
+}
 echo
 echo "A press that fails on the longest text a field holds, until its error box is painted"
 echo "(Qt Test, offscreen 1280 x 1024, median of 9, budget $box_budget_ms ms):"
-env QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/screen-1280x1024.json" LANG=C.UTF-8 \
-    XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/calculation_bench -median 9 \
-    pressCalculateWithLongestText | grep -A1 '^RESULT' >"$scratch/box"
+box_bench pressCalculateWithLongestText >"$scratch/box"
 cat "$scratch/box"
-if ! awk -v l="$box_budget_ms" '/msecs per iteration/ { n++; if ($1 > l) over = 1 }
-        END { exit !(n == 2 && !over) }' "$scratch/box"; then
+if ! within_budget "$scratch/box" "$box_budget_ms"; then
     echo "error box: budget $box_budget_ms ms MISSED"
+    failed=1
+fi
+echo
+echo "The first click on that box, on OK, until the box is gone (median of 9, budget"
+echo "$click_budget_ms ms):"
+box_bench firstClickOnErrorBox >"$scratch/click"
+cat "$scratch/click"
+if ! within_budget "$scratch/click" "$click_budget_ms"; then
+    echo "error box's first click: budget $click_budget_ms ms MISSED"
     failed=1
 fi
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The error box on a 1280 × 1024 screen: however long the message (a pasted column of figures,
-// the longest text a field holds), the box lies on the screen with its OK button, and the
-// whole message is shown, read back and can be copied.
+// The error box on a 1280 × 1024 screen, and on screens made larger or smaller or partly covered
+// by a task bar: however long the message (a pasted column of figures, the longest text a field
+// holds, in any script), the box lies in the room the screen leaves it with its OK button, and
+// the whole message is shown, read back and can be copied, with the line below it that names
+// the fields to check.
 
 #include "ui/error_box.h"
 #include "window_driver.h"
@@ -12,8 +14,11 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <functional>
 
 using driver::answerErrorBox;
@@ -33,6 +38,46 @@ QString notANumber(const QString &text)
 {
     return u'\'' + text + QStringLiteral("' is not a valid floating point value");
 }
+
+// A field's longest text: `unit` repeated after `start`, cut where a character ends.
+QString longest(const QString &start, const QString &unit)
+{
+    const int length = QLineEdit().maxLength();
+    QString text = start + unit.repeated((length - start.size()) / unit.size() + 1);
+    text.truncate(length);
+    if (text.back().isHighSurrogate())
+        text.back() = u'1';
+    return text;
+}
+
+// The line below the message that names the fields whose values make a step fail.
+const QString fieldsToCheck = QString::fromUtf8("Проверьте: «Количество рабочих часов в день»");
+
+// The primary screen as `geometry`, with `available` of it left to windows (a task bar takes
+// the rest), as a platform reports a change of them; as it was again once this is gone.
+class ScreenAs
+{
+public:
+    ScreenAs(const QRect &to, const QRect &availableTo)
+        : screen(QGuiApplication::primaryScreen()), geometry(screen->geometry()),
+          available(screen->availableGeometry())
+    {
+        set(to, availableTo);
+    }
+    ~ScreenAs() { set(geometry, available); }
+    ScreenAs(const ScreenAs &) = delete;
+    ScreenAs &operator=(const ScreenAs &) = delete;
+
+private:
+    void set(const QRect &to, const QRect &availableTo)
+    {
+        QWindowSystemInterface::handleScreenGeometryChange(screen, to, availableTo);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+    QScreen *screen;
+    const QRect geometry;
+    const QRect available;
+};
 
 // A line of several scripts, right-to-left ones among them, and markup that must stay text.
 const QString mixedLine = QString::fromUtf8("Сталь <b>20</b> &amp; Ελληνικά עברית العربية 中文 "
@@ -64,15 +109,22 @@ struct Placed
 {
     QRect available;
     QRect frame;
+    // What Qt keeps on the screen when it places a dialog: from the title bar down to the
+    // contents, without the window's border below and right of them.
+    QRect kept;
     QRect ok;
     bool okVisible = false;
     bool okFocused = false; // so Enter dismisses the box, whatever text it shows
     bool iconShown = false;
-    QStringList texts;
+    QStringList texts; // top to bottom
     QList<QRect> textRects;
     QStringList textClasses;
     // The text has the room to show it whole, or scrolls to its end.
     bool wholeInView = false;
+    // Lines of a scrolled text shown on more than one line of the box (of those laid out).
+    int wrappedLines = 0;
+    // A scrolled text is shown from its start, nothing of it selected.
+    bool fromStart = true;
 };
 
 Placed place(QMessageBox *box)
@@ -83,6 +135,7 @@ Placed place(QMessageBox *box)
         qWarning("the box was not activated");
     placed.available = box->screen()->availableGeometry();
     placed.frame = box->frameGeometry();
+    placed.kept = QRect(placed.frame.topLeft(), box->geometry().bottomRight());
     if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
         placed.okVisible = ok->isVisible();
         placed.ok = globalRect(ok);
@@ -90,7 +143,12 @@ Placed place(QMessageBox *box)
     }
     for (QLabel *label : box->findChildren<QLabel *>())
         placed.iconShown |= label->isVisible() && !label->pixmap().isNull();
-    for (const auto &[widget, text] : textsShown(box)) {
+    QList<std::pair<QWidget *, QString>> shown = textsShown(box);
+    // Top to bottom: the message, then the line below it.
+    std::ranges::stable_sort(shown, {},
+                             [](const auto &text) { return globalRect(text.first).y(); });
+    placed.wholeInView = !shown.isEmpty();
+    for (const auto &[widget, text] : shown) {
         placed.texts << text;
         placed.textRects << globalRect(widget);
         placed.textClasses << QLatin1String(widget->metaObject()->className());
@@ -100,15 +158,20 @@ Placed place(QMessageBox *box)
             const QRect needed =
                 QFontMetrics(label->font())
                     .boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWrapAnywhere, text);
-            placed.wholeInView = needed.height() <= room.height();
+            placed.wholeInView &= needed.height() <= room.height();
         }
         if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
+            placed.fromStart = edit->textCursor().position() == 0 &&
+                               !edit->textCursor().hasSelection() &&
+                               edit->verticalScrollBar()->value() == 0;
             edit->moveCursor(QTextCursor::End);
             edit->ensureCursorVisible();
             const bool needsScrolling = edit->verticalScrollBar()->maximum() > 0;
-            placed.wholeInView = edit->viewport()->rect().contains(edit->cursorRect()) &&
-                                 (!needsScrolling || edit->verticalScrollBar()->isVisible()) &&
-                                 edit->horizontalScrollBar()->maximum() == 0;
+            placed.wholeInView &= edit->viewport()->rect().contains(edit->cursorRect()) &&
+                                  (!needsScrolling || edit->verticalScrollBar()->isVisible()) &&
+                                  edit->horizontalScrollBar()->maximum() == 0;
+            for (QTextBlock line = edit->document()->begin(); line.isValid(); line = line.next())
+                placed.wrappedLines += line.layout()->lineCount() > 1;
         }
     }
     return placed;
@@ -121,6 +184,15 @@ class ErrorBoxTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<TForm1> window;
+
+    // The box for `message` with the line `informative` below it, where it lay.
+    Placed showBox(const QString &message, const QString &informative, driver::ErrorBox *seen)
+    {
+        Placed placed;
+        *seen = answerErrorBox([&] { showErrorBox(window.get(), message, informative); },
+                               [&placed](QMessageBox *shown) { placed = place(shown); });
+        return placed;
+    }
 
 private slots:
     void initTestCase()
@@ -135,6 +207,9 @@ private slots:
     void boxFitsTheScreen();
     void boxReadsItsWholeMessage_data() { boxFitsTheScreen_data(); }
     void boxReadsItsWholeMessage();
+    void boxJustTallerThanItsRoomScrolls_data();
+    void boxJustTallerThanItsRoomScrolls();
+    void longMessageCanBeCopied_data();
     void longMessageCanBeCopied();
     void pastedColumnFitsTheScreen();
 };
@@ -142,34 +217,89 @@ private slots:
 void ErrorBoxTest::boxFitsTheScreen_data()
 {
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("informative"); // the line below it, if any
+    QTest::addColumn<QSize>("screen");
     // A short message is shown in the box's label, as it always was; a longer one either way.
     QTest::addColumn<bool>("asBefore");
+    // Each line of it is narrower than any box: a scrolled text shows it on one line.
+    QTest::addColumn<bool>("linesWhole");
 
-    QTest::newRow("one line") << notANumber("12a") << true;
-    QTest::newRow("one line of mixed scripts") << notANumber(mixedLine) << true;
+    const QSize usual(1280, 1024);
+    const QSize wide(1920, 1200); // where the box may grow to its widest
+    const QSize small(1024, 768); // where the box may grow as wide as the screen
+    const QString word = QStringLiteral("1234567890").repeated(11);
+    const QString longWord = QStringLiteral("1234567890").repeated(23); // wider than any box
+    QTest::newRow("one line") << notANumber("12a") << QString() << usual << true << true;
+    QTest::newRow("one line of mixed scripts")
+        << notANumber(mixedLine) << QString() << usual << true << true;
     QTest::newRow("one line with a long word")
-        << notANumber(QStringLiteral("1234567890").repeated(11)) << true;
-    QTest::newRow("62 lines") << notANumber(column(62)) << false;
-    QTest::newRow("120 lines") << notANumber(column(120)) << false;
+        << notANumber(word) << QString() << usual << true << false;
+    QTest::newRow("62 lines") << notANumber(column(62)) << QString() << usual << false << true;
+    QTest::newRow("120 lines") << notANumber(column(120)) << QString() << usual << false << true;
     QTest::newRow("32 767 characters without blanks")
-        << notANumber(QStringLiteral("1234567890").repeated(3277).left(32767)) << false;
-    QTest::newRow("80 lines of mixed scripts")
-        << notANumber(QStringList(80, mixedLine).join(u'\n')) << false;
+        << notANumber(longest(QString(), QStringLiteral("1234567890"))) << QString() << usual
+        << false << false;
+    QTest::newRow("80 lines of mixed scripts") << notANumber(QStringList(80, mixedLine).join(u'\n'))
+                                               << QString() << usual << false << true;
+    QTest::newRow("a paragraph of 7 000 characters")
+        << notANumber(QStringLiteral("1234,5 ").repeated(1000)) << QString() << usual << false
+        << false;
+    // Texts a field holds that are short on screen, or cannot be wrapped between characters.
+    QTest::newRow("a digit under 32 766 accents")
+        << notANumber(longest(QStringLiteral("1"), QStringLiteral("\u0301"))) << QString() << usual
+        << false << false;
+    QTest::newRow("a digit and 32 766 joiners")
+        << notANumber(longest(QStringLiteral("1"), QStringLiteral("\u200d"))) << QString() << usual
+        << false << false;
+    QTest::newRow("emoji joined into one grapheme")
+        << notANumber(longest(QStringLiteral("1"), QString::fromUtf8("\U0001F469\u200d")))
+        << QString() << usual << false << false;
+    QTest::newRow("16 383 emoji") << notANumber(longest(QStringLiteral("1"),
+                                                        QString::fromUtf8("\U0001F600")))
+                                  << QString() << usual << false << false;
+    QTest::newRow("right-to-left words")
+        << notANumber(longest(QStringLiteral("1"), QString::fromUtf8("مرحبا שלום 12,5 ")))
+        << QString() << usual << false << false;
+    // With the line that names the fields to check below the message.
+    QTest::newRow("one line, the fields to check")
+        << notANumber("12a") << fieldsToCheck << usual << true << true;
+    QTest::newRow("120 lines, the fields to check")
+        << notANumber(column(120)) << fieldsToCheck << usual << false << true;
+    QTest::newRow("32 767 characters without blanks, the fields to check")
+        << notANumber(longest(QString(), QStringLiteral("1234567890"))) << fieldsToCheck << usual
+        << false << false;
+    // Other screens.
+    QTest::newRow("wide screen: one line with a long word")
+        << notANumber(word) << QString() << wide << true << false;
+    QTest::newRow("wide screen: a word wider than any box")
+        << notANumber(QStringLiteral("1234567890").repeated(28)) << QString() << wide << false
+        << false;
+    QTest::newRow("wide screen: four lines of such words")
+        << notANumber(QStringList(4, longWord).join(u'\n')) << QString() << wide << false << false;
+    QTest::newRow("wide screen: 120 lines, the fields to check")
+        << notANumber(column(120)) << fieldsToCheck << wide << false << true;
+    QTest::newRow("small screen: 32 767 characters without blanks")
+        << notANumber(longest(QString(), QStringLiteral("1234567890"))) << QString() << small
+        << false << false;
+    QTest::newRow("small screen: 120 lines")
+        << notANumber(column(120)) << QString() << small << false << true;
 }
 
 void ErrorBoxTest::boxFitsTheScreen()
 {
     QFETCH(QString, message);
+    QFETCH(QString, informative);
+    QFETCH(QSize, screen);
     QFETCH(bool, asBefore);
+    QFETCH(bool, linesWhole);
     const QString whole = errorBoxText(message);
+    const ScreenAs as(QRect(QPoint(), screen), QRect(QPoint(), screen));
 
-    Placed placed;
-    const driver::ErrorBox box =
-        answerErrorBox([&] { showErrorBox(window.get(), message); },
-                       [&placed](QMessageBox *shown) { placed = place(shown); });
+    driver::ErrorBox box;
+    const Placed placed = showBox(message, informative, &box);
     QVERIFY(box.shown);
-    QCOMPARE(placed.available, QRect(0, 0, 1280, 1024));
-    QVERIFY2(placed.available.contains(placed.frame),
+    QCOMPARE(placed.available, QRect(QPoint(), screen));
+    QVERIFY2(placed.available.contains(placed.kept),
              qPrintable(QStringLiteral("the box lies at %1,%2 %3×%4")
                             .arg(placed.frame.x())
                             .arg(placed.frame.y())
@@ -180,12 +310,20 @@ void ErrorBoxTest::boxFitsTheScreen()
     QVERIFY(placed.available.contains(placed.ok));
     QVERIFY(placed.okFocused);
 
-    // The message is shown once, whole, inside the box.
-    QCOMPARE(placed.texts, QStringList(whole));
-    QVERIFY(placed.frame.contains(placed.textRects.first()));
+    // The message is shown once, whole, inside the box, and the line below it.
+    QCOMPARE(box.text, whole);
+    QStringList texts(whole);
+    if (!informative.isEmpty())
+        texts << informative;
+    QCOMPARE(placed.texts, texts);
+    for (const QRect &text : placed.textRects)
+        QVERIFY(placed.frame.contains(text));
     QVERIFY(placed.wholeInView);
     if (asBefore)
-        QCOMPARE(placed.textClasses, QStringList("QLabel"));
+        QCOMPARE(placed.textClasses.first(), QString("QLabel"));
+    if (linesWhole)
+        QCOMPARE(placed.wrappedLines, 0);
+    QVERIFY(placed.fromStart);
 
     QCOMPARE(box.title, QString("QUNTAR"));
     QCOMPARE(box.icon, QMessageBox::Critical);
@@ -196,17 +334,21 @@ void ErrorBoxTest::boxFitsTheScreen()
 void ErrorBoxTest::boxReadsItsWholeMessage()
 {
     QFETCH(QString, message);
+    QFETCH(QString, informative);
+    QFETCH(QSize, screen);
     const QString whole = errorBoxText(message);
+    const ScreenAs as(QRect(QPoint(), screen), QRect(QPoint(), screen));
 
     // A screen reader is told of an alert whose value is the message, and finds the message
-    // whole in a text of the box it can read and walk.
+    // whole in a text of the box it can read and walk, and the line below it after it.
     QAccessible::Role role = QAccessible::NoRole;
-    QString value;
+    QString value, help;
     QStringList readable;
     const auto readBox = [&](QMessageBox *shown) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
         role = iface->role();
         value = iface->text(QAccessible::Value);
+        help = iface->text(QAccessible::Help);
         const std::function<void(QAccessibleInterface *)> visit = [&](QAccessibleInterface *node) {
             for (int i = 0; i < node->childCount(); ++i) {
                 QAccessibleInterface *child = node->child(i);
@@ -222,26 +364,96 @@ void ErrorBoxTest::boxReadsItsWholeMessage()
         visit(iface);
     };
     const driver::ErrorBox box =
-        answerErrorBox([&] { showErrorBox(window.get(), message); }, readBox);
+        answerErrorBox([&] { showErrorBox(window.get(), message, informative); }, readBox);
     QVERIFY(box.shown);
     QCOMPARE(box.text, whole); // what the tests read, as QMessageBox::text()
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(value, whole);
-    QCOMPARE(readable, QStringList(whole));
+    QCOMPARE(help, informative);
+    QStringList texts(whole);
+    if (!informative.isEmpty())
+        texts << informative;
+    QCOMPARE(readable, texts);
+}
+
+void ErrorBoxTest::boxJustTallerThanItsRoomScrolls_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("informative");
+    // A task bar covers the rest of the screen; else the whole screen is that short.
+    QTest::addColumn<bool>("taskBar");
+
+    // Wrapped at the box's narrowest width, it takes half as many lines again as at its widest.
+    const QString paragraph = notANumber(QString::fromUtf8("ШЖЮ ").repeated(237));
+    QTest::newRow("a column, on a screen too short")
+        << notANumber(column(40)) << QString() << false;
+    QTest::newRow("a column, above a task bar") << notANumber(column(40)) << QString() << true;
+    QTest::newRow("a paragraph, on a screen too short") << paragraph << QString() << false;
+    QTest::newRow("a paragraph, above a task bar") << paragraph << QString() << true;
+    QTest::newRow("a column and the fields to check, on a screen too short")
+        << notANumber(column(40)) << fieldsToCheck << false;
+}
+
+void ErrorBoxTest::boxJustTallerThanItsRoomScrolls()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, informative);
+    QFETCH(bool, taskBar);
+
+    // Shown in its label, with room to spare on the whole screen…
+    driver::ErrorBox box;
+    const Placed roomy = showBox(message, informative, &box);
+    QVERIFY(box.shown);
+    QCOMPARE(roomy.textClasses.first(), QString("QLabel"));
+    QVERIFY(roomy.frame.bottom() < roomy.available.bottom() - 50);
+
+    // …and where the room it may take is a pixel shorter than that box.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect room(screen.topLeft(), QSize(screen.width(), roomy.kept.height() - 1));
+    const ScreenAs as(taskBar ? screen : room, room);
+    const Placed placed = showBox(message, informative, &box);
+    QVERIFY(box.shown);
+    QCOMPARE(placed.available, room);
+    QVERIFY2(room.contains(placed.kept),
+             qPrintable(QStringLiteral("the box reaches down to %1, the room to %2")
+                            .arg(placed.kept.bottom())
+                            .arg(room.bottom())));
+    QVERIFY(placed.okVisible && room.contains(placed.ok));
+    QStringList texts(errorBoxText(message));
+    if (!informative.isEmpty())
+        texts << informative;
+    QCOMPARE(placed.texts, texts);
+    QVERIFY(placed.wholeInView);
+}
+
+void ErrorBoxTest::longMessageCanBeCopied_data()
+{
+    QTest::addColumn<QKeyCombination>("toStart");
+    QTest::addColumn<QKeyCombination>("select");
+
+    // Ctrl+A selects all of it; from the keyboard it is selected as any text is.
+    QTest::newRow("Ctrl+A") << QKeyCombination(Qt::Key_Home)
+                            << QKeyCombination(Qt::ControlModifier, Qt::Key_A);
+    QTest::newRow("Ctrl+Home, Ctrl+Shift+End")
+        << QKeyCombination(Qt::ControlModifier, Qt::Key_Home)
+        << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_End);
 }
 
 void ErrorBoxTest::longMessageCanBeCopied()
 {
+    QFETCH(QKeyCombination, toStart);
+    QFETCH(QKeyCombination, select);
     const QString whole = errorBoxText(notANumber(column(120)));
     QGuiApplication::clipboard()->clear();
     QString copied;
     answerErrorBox([&] { showErrorBox(window.get(), whole); },
-                   [&copied](QMessageBox *shown) {
+                   [&](QMessageBox *shown) {
                        auto *text = shown->findChild<QPlainTextEdit *>();
                        if (!text)
                            return;
                        text->setFocus();
-                       QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+                       QTest::keyClick(text, toStart.key(), toStart.keyboardModifiers());
+                       QTest::keyClick(text, select.key(), select.keyboardModifiers());
                        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
                        copied = QGuiApplication::clipboard()->text();
                    });
@@ -266,10 +478,11 @@ void ErrorBoxTest::pastedColumnFitsTheScreen()
                        [&placed](QMessageBox *shown) { placed = place(shown); });
     field->setText(before);
     QVERIFY(box.shown);
-    QVERIFY(placed.available.contains(placed.frame));
+    QVERIFY(placed.available.contains(placed.kept));
     QVERIFY(placed.okVisible && placed.available.contains(placed.ok));
     QCOMPARE(placed.texts, QStringList(notANumber(pasted) + u'.'));
     QVERIFY(placed.wholeInView);
+    QCOMPARE(placed.wrappedLines, 0);
 }
 
 int main(int argc, char *argv[])

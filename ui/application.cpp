@@ -10,7 +10,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool installQtTranslation()
+QString installQtTranslation()
 {
     // Beside the program first, where a build that brings its own Qt ships the file; then
     // Qt's own translations folder.
@@ -18,10 +18,10 @@ bool installQtTranslation()
     for (const QString &folder : {QCoreApplication::applicationDirPath(),
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
         if (translator->load(QStringLiteral("qtbase_ru"), folder))
-            return QCoreApplication::installTranslator(translator);
+            return QCoreApplication::installTranslator(translator) ? folder : QString();
     }
     delete translator;
-    return false;
+    return {};
 }
 
 void registerFontsBesideProgram()

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Loads Qt's Russian translation (qtbase_ru.qm); false where it is not found.
-bool installQtTranslation();
+#include <QString>
+
+// Loads Qt's Russian translation (qtbase_ru.qm); the folder it was found in, empty where it
+// was not found.
+QString installQtTranslation();
 
 // Makes the Liberation Sans Narrow files found beside the program known to Qt, for the window's
 // font to be found without them installed.

@@ -4,12 +4,15 @@
 #include "calc/float_failure.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QtMath>
@@ -28,6 +31,16 @@ constexpr int belowText = 90;
 // A scrolled message never makes the box taller than this share of the screen.
 constexpr int scrolledShare = 3; // quarters
 
+// Qt's label lays its text out a dozen times and more while the box is sized, shaping it whole
+// each time, and shaping a grapheme costs in the square of its length: a digit under a few
+// thousand accents takes seconds, though it looks one digit wide. A text longer than this
+// (in UTF-16 code units, as a field counts them) always scrolls, however little room it takes.
+constexpr int longestLabelText = 1000;
+
+// A grapheme longer than this is shaped in pieces of this length, and may be wrapped between
+// them: a whole one would cost as much to shape as in the label, and could not be wrapped.
+constexpr int longestPiece = 64;
+
 // The widths the box keeps to, by its own rule for the screen it is on: it wraps a long text
 // from `narrow` on, and grows no wider than `wide`.
 struct BoxWidths
@@ -41,50 +54,173 @@ BoxWidths boxWidths(const QRect &screen)
             screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000)};
 }
 
-// The height `text` takes laid out in `width` pixels, wrapped as `wrap` wraps it; the laying out
-// stops once it passes `limit`. `widest` is the widest line laid out: a word longer than
-// `width` is not broken by word wrapping and makes its line wider.
+// Where the shaping of `text` is cut: inside each grapheme longer than `longestPiece`, every
+// `longestPiece` code units, never between the halves of a surrogate pair.
+QList<int> shapingCuts(QStringView text)
+{
+    QList<int> cuts;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.data(), int(text.size()));
+    for (int start = 0, end = graphemes.toNextBoundary(); end != -1;
+         start = end, end = graphemes.toNextBoundary()) {
+        for (int cut = start + longestPiece; cut < end; cut += longestPiece) {
+            if (text[cut].isLowSurrogate())
+                ++cut;
+            if (cut < end)
+                cuts.append(cut);
+        }
+    }
+    return cuts;
+}
+
+// Two formats that look the same: a change from one to the other is where the shaping is cut.
+QTextCharFormat pieceFormat(qsizetype piece)
+{
+    QTextCharFormat format;
+    if (piece % 2)
+        format.setProperty(QTextFormat::UserProperty, true);
+    return format;
+}
+
+// The paragraphs of `text` as a document splits them.
+QList<QStringView> paragraphs(QStringView text)
+{
+    QList<QStringView> found;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator) {
+            found.append(text.sliced(start, i - start));
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    found.append(text.sliced(start));
+    return found;
+}
+
+// The height `text` takes laid out in `width` pixels, wrapped as `wrap` wraps it, and its
+// widest line; the laying out stops once `done` holds for what it has measured. A word longer
+// than `width` is not broken by word wrapping and makes its line wider. The text is shaped in
+// the pieces the scrolled text shows it in.
 struct Measured
 {
     qreal height = 0;
     qreal widest = 0;
+    bool wrapped = false; // a line was broken where the text has no line break
 };
-Measured measure(const QString &text, const QFont &font, qreal width, QTextOption::WrapMode wrap,
-                 qreal limit)
+template <typename Done>
+Measured measure(QStringView text, const QFont &font, qreal width, QTextOption::WrapMode wrap,
+                 Done done)
 {
     Measured measured;
     QTextOption option;
     option.setWrapMode(wrap);
-    for (const QStringView paragraph : QStringView(text).tokenize(u'\n')) {
+    for (const QStringView paragraph : paragraphs(text)) {
         QTextLayout layout(paragraph.toString(), font);
         layout.setTextOption(option);
+        if (const QList<int> cuts = shapingCuts(paragraph); !cuts.isEmpty()) {
+            QList<QTextLayout::FormatRange> pieces;
+            int start = 0;
+            for (const int end : cuts + QList<int>{int(paragraph.size())}) {
+                pieces.append({start, end - start, pieceFormat(pieces.size())});
+                start = end;
+            }
+            layout.setFormats(pieces);
+        }
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
+            const int end = line.textStart() + line.textLength();
+            measured.wrapped |=
+                end > 0 && end < paragraph.size() && paragraph[end - 1] != QChar::LineSeparator;
             measured.height += line.height();
             measured.widest = std::max(measured.widest, line.naturalTextWidth());
-            if (measured.height > limit)
+            if (done(measured))
                 break;
         }
         layout.endLayout();
-        if (measured.height > limit)
+        if (done(measured))
             break;
     }
     return measured;
 }
 
-// Whether the box's own label shows `text` whole within `height` pixels. The label is given at
-// least the narrowest width the box wraps a long text in, and can grow as wide as the box's
-// widest; a word wider than that the box breaks but measures wrongly, so its text is never
-// whole in the label.
-bool fitsInLabel(const QString &text, const QFont &font, const QRect &screen, int height)
+// The height the box's informative line takes below a text `width` pixels wide (it wraps in
+// the text's column), with the spacing above it; 0 without one. Qt's name for the line; should
+// a later Qt name it otherwise, the fitting leaves it out and the tests of its fit fail.
+int informativeHeight(const QMessageBox &box, int width)
 {
-    const BoxWidths box = boxWidths(screen);
-    const qreal limit = height - belowText;
-    const Measured label =
-        measure(text, font, box.narrow - besideText, QTextOption::WordWrap, limit);
-    return label.height <= limit && label.widest <= box.wide - besideText;
+    auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!line || line->text().isEmpty())
+        return 0;
+    const auto *grid = qobject_cast<const QGridLayout *>(box.layout());
+    return line->heightForWidth(width) + std::max(0, grid ? grid->verticalSpacing() : 0);
 }
+
+// Whether the box's own label shows its text whole, with the informative line below it, within
+// `height` pixels. The label is given at least the narrowest width the box wraps a long text
+// in, and can grow as wide as the box's widest; a word wider than that the box breaks but
+// measures wrongly, so its text is never whole in the label.
+bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &screen, int height)
+{
+    const QString &text = label.text();
+    if (text.size() > longestLabelText)
+        return false;
+    const BoxWidths widths = boxWidths(screen);
+    const int narrow = widths.narrow - besideText;
+    const qreal limit = height - belowText;
+    const auto tooLarge = [&](const Measured &m) {
+        return m.height > limit || m.widest > widths.wide - besideText;
+    };
+    const Measured measured = measure(text, label.font(), narrow, QTextOption::WordWrap, tooLarge);
+    if (tooLarge(measured))
+        return false;
+    // A short text leaves the line no wider than itself.
+    const int column = std::clamp(qCeil(measured.widest), 1, narrow);
+    return measured.height + informativeHeight(box, column) <= limit;
+}
+
+// Puts `text` in the scrolled text's document as setPlainText would, each over-long grapheme in
+// the pieces it was measured in, and shows it from its start.
+void setShapedText(QPlainTextEdit &edit, const QString &text)
+{
+    edit.setUndoRedoEnabled(false);
+    QTextCursor cursor(edit.document());
+    cursor.beginEditBlock();
+    qsizetype from = 0;
+    qsizetype piece = 0;
+    for (const int end : shapingCuts(text) + QList<int>{int(text.size())}) {
+        cursor.insertText(text.sliced(from, end - from), pieceFormat(piece++));
+        from = end;
+    }
+    cursor.endEditBlock();
+    edit.moveCursor(QTextCursor::Start);
+}
+
+// Gives the scrolled text its text once it is shown: a plain text edit lays its text out anew
+// whenever it is resized, and it has its final size only then.
+class TextOnShow : public QObject
+{
+public:
+    TextOnShow(QPlainTextEdit *edit, const QString &text) : QObject(edit), text(text)
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            setShapedText(*static_cast<QPlainTextEdit *>(watched), text);
+        }
+        return false;
+    }
+
+private:
+    const QString text;
+};
 
 // Shows the message in a read-only scrolled text in place of the box's label, the box no taller
 // than `height` pixels. The label keeps the text, so the box still reads it out as its own.
@@ -96,7 +232,6 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     text->setObjectName(QStringLiteral("ErrorText"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    text->setPlainText(label->text());
     text->setFont(label->font());
     // It reads as the box's own text: no frame, on the box's background.
     text->setFrameShape(QFrame::NoFrame);
@@ -104,21 +239,30 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     palette.setBrush(QPalette::Base, palette.window());
     text->setPalette(palette);
 
-    // As wide as its widest line, up to the box's widest; as tall as the whole text, or the
-    // screen's share with the rest scrolled.
+    // As wide as its widest line, up to the box's widest, with room for the scroll bar beside
+    // it; as tall as the whole text, or the screen's share (less the informative line) with the
+    // rest scrolled. A text none of whose lines is wrapped at the box's widest takes as many
+    // lines at the width of its widest line; one that is wrapped there, and is taller than the
+    // box, need not be laid out any further.
     const int margins = 2 * qCeil(text->document()->documentMargin());
     const int scrollBar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
-    const int maxHeight = height - belowText;
     const int widest = std::max(1, boxWidths(screen).wide - besideText - margins - scrollBar);
-    const qreal unwrapped =
-        measure(label->text(), text->font(), widest, QTextOption::NoWrap, qInf()).widest;
-    const int wrapWidth = std::clamp(qCeil(unwrapped), 1, widest);
-    const Measured lines = measure(label->text(), text->font(), wrapWidth,
-                                   QTextOption::WrapAtWordBoundaryOrAnywhere, maxHeight);
-    text->setFixedSize(wrapWidth + margins + scrollBar,
-                       std::min(qCeil(lines.height) + margins, maxHeight));
+    const int room = height - belowText;
+    const Measured lines =
+        measure(label->text(), text->font(), widest, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                [room](const Measured &m) { return m.wrapped && m.height > room; });
+    const int wrapWidth = lines.wrapped ? widest : std::clamp(qCeil(lines.widest), 1, widest);
+    const int width = wrapWidth + margins + scrollBar;
+    const int maxHeight = std::max(margins + 1, room - informativeHeight(box, width));
+    const bool scrolls = qCeil(lines.height) + margins > maxHeight;
+    text->setFixedSize(width, scrolls ? maxHeight : qCeil(lines.height) + margins);
+    // The bar that will be needed from the start, so that the text is laid out at one width.
+    if (scrolls)
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new TextOnShow(text, label->text());
 
     delete box.layout()->replaceWidget(label, text); // the label's place in the layout
+    text->stackUnder(label); // and among the box's children, which a screen reader reads in order
     label->hide();
 }
 
@@ -131,7 +275,7 @@ QString errorBoxText(const QString &message)
     return message;
 }
 
-void showErrorBox(QWidget *parent, const QString &message)
+void showErrorBox(QWidget *parent, const QString &message, const QString &informative)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString(),
                     QMessageBox::Ok, parent);
@@ -140,6 +284,12 @@ void showErrorBox(QWidget *parent, const QString &message)
     // The text is set once the format is plain, so that not even a long one is parsed first.
     box.setTextFormat(Qt::PlainText);
     box.setText(errorBoxText(message));
+    // Before the box is fitted: setting the line lays the box out anew.
+    if (!informative.isEmpty()) {
+        box.setInformativeText(informative);
+        if (auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+            line->setTextFormat(Qt::PlainText);
+    }
 
     // The box grows with its text: a long one (a pasted column, a field's longest text) would
     // put it, and its OK button, past the screen's edge.
@@ -151,7 +301,7 @@ void showErrorBox(QWidget *parent, const QString &message)
     // Qt's name for the box's label (style sheets know it by it too); should a later Qt name it
     // otherwise, the box is shown as Qt makes it, and the tests of its fit fail.
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (label && !fitsInLabel(box.text(), label->font(), available, available.height() - frame))
+    if (label && !fitsInLabel(box, *label, available, available.height() - frame))
         showScrolled(box, label, available, available.height() * scrolledShare / 4 - frame);
     box.exec();
 }
@@ -169,7 +319,7 @@ void report(QWidget *window, const QString &message, const QString &informative 
     if (reporter())
         reporter()(window, message, informative);
     else
-        showErrorBox(window, message);
+        showErrorBox(window, message, informative);
 }
 
 } // namespace

@@ -11,8 +11,9 @@ class QWidget;
 // ends in "." or in a character of a lower code.
 QString errorBoxText(const QString &message);
 
-// The modal box that shows a failure, captioned with the application's title.
-void showErrorBox(QWidget *parent, const QString &message);
+// The modal box that shows a failure, captioned with the application's title; `informative`,
+// where given, is one line below the message (which fields to check, say).
+void showErrorBox(QWidget *parent, const QString &message, const QString &informative = {});
 
 // Runs an event handler so that no failure crosses Qt's event loop: a failure that escapes
 // the handler is shown in the error box, and the window carries on with what was written.
