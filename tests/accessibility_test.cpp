@@ -329,13 +329,18 @@ void AccessibilityTest::errorBoxReadsItsMessage_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("utilisation 0") << "Edit7"
-                                   << "0"
-                                   << "Floating point division by zero.";
+    QTest::addColumn<QStringList>("texts"); // the box's texts, the message's line below it
+    QTest::newRow("utilisation 0")
+        << "Edit7"
+        << "0"
+        << "Floating point division by zero."
+        << QStringList{"Floating point division by zero.",
+                       "Проверьте: «Коэфф. использования рабочего времени резчиком»"};
     QTest::newRow("markup quoted from the field")
         << "Edit1"
         << "<b>1</b>"
-        << "'<b>1</b>' is not a valid floating point value.";
+        << "'<b>1</b>' is not a valid floating point value."
+        << QStringList("'<b>1</b>' is not a valid floating point value.");
 }
 
 void AccessibilityTest::errorBoxReadsItsMessage()
@@ -343,11 +348,12 @@ void AccessibilityTest::errorBoxReadsItsMessage()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    QFETCH(QStringList, texts);
 
     window->findChild<QLineEdit *>(field)->setText(text);
     QAccessible::Role role = QAccessible::NoRole;
     QString title, value;
-    QStringList texts, buttons;
+    QStringList read, buttons;
     const auto readBox = [&](QMessageBox *shown) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(shown);
         role = iface->role();
@@ -355,7 +361,7 @@ void AccessibilityTest::errorBoxReadsItsMessage()
         value = iface->text(QAccessible::Value);
         for (QAccessibleInterface *child : walk(iface)) {
             if (child->role() == QAccessible::StaticText)
-                texts << child->text(QAccessible::Name);
+                read << child->text(QAccessible::Name);
             else if (child->role() == QAccessible::Button)
                 buttons << child->text(QAccessible::Name);
         }
@@ -365,7 +371,7 @@ void AccessibilityTest::errorBoxReadsItsMessage()
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(title, QString("QUNTAR"));
     QCOMPARE(value, message);
-    QCOMPARE(texts, QStringList(message));
+    QCOMPARE(read, texts);
     QCOMPARE(buttons.size(), 1);
 }
 

@@ -285,6 +285,8 @@ void WindowCalculationTest::failureReachesTheErrorBox()
         answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
     QVERIFY(box.shown);
     QCOMPARE(box.text, QString("Floating point division by zero."));
+    QCOMPARE(box.informative,
+             QString("Проверьте: «Коэфф. использования рабочего времени резчиком»"));
     QCOMPARE(box.title, QString("QUNTAR"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, 1);

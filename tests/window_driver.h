@@ -277,6 +277,7 @@ struct ErrorBox
     bool shown = false;
     QString title;
     QString text;
+    QString informative; // the line below the text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
 };
@@ -297,6 +298,7 @@ inline ErrorBox answerErrorBox(const std::function<void()> &action,
         seen.shown = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.informative = box->informativeText();
         seen.icon = box->icon();
         seen.buttons = int(box->buttons().size());
         if (inspect)
