@@ -371,6 +371,9 @@ void AccessibilityTest::errorBoxReadsItsMessage()
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(title, QString("QUNTAR"));
     QCOMPARE(value, message);
+    // In any order: the walk goes by a hash (the box's own test keeps their order).
+    read.sort();
+    texts.sort();
     QCOMPARE(read, texts);
     QCOMPARE(buttons.size(), 1);
 }
