@@ -11,6 +11,8 @@
 #include <QList>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace {
 
 void (*eventRecorder)(QAccessibleEvent *) = nullptr;
@@ -29,6 +31,37 @@ struct Piece
     int start;
     int end;
 };
+
+// A screen reader may send any offset an int holds: each is taken into the text before anything
+// is computed with it, so that no sum or difference of two of them can overflow.
+
+// `offset` as a place in a text of `length` characters: before it, its start; past it, its end.
+int placeIn(int offset, int length)
+{
+    return std::clamp(offset, 0, length);
+}
+
+// The end of a range in a text of `length` characters: -1 is the end of the text (a screen
+// reader's "all of it"), as is anything past it.
+int endIn(int offset, int length)
+{
+    return offset == -1 ? length : placeIn(offset, length);
+}
+
+// The characters from `start` up to `end` that a screen reader asks for, within a text of
+// `length` characters; a range that ends before it starts holds none.
+Piece rangeIn(int start, int end, int length)
+{
+    const int from = placeIn(start, length);
+    return {from, std::max(from, endIn(end, length))};
+}
+
+// The characters of `text` in a range a screen reader gives.
+QString textIn(const QString &text, int start, int end)
+{
+    const Piece range = rangeIn(start, end, int(text.size()));
+    return text.mid(range.start, range.end - range.start);
+}
 
 // The places where pieces of the given kind meet in `text`, from 0 to its end. A word ends
 // only where a word starts or ends: the blanks and punctuation between words are pieces of
@@ -166,18 +199,23 @@ public:
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
-        if (selectionIndex == 0)
-            field()->setSelection(startOffset, endOffset - startOffset);
+        if (selectionIndex != 0)
+            return;
+        // From the start to the end as given: an end before the start selects backwards.
+        const int length = characterCount();
+        const int from = placeIn(startOffset, length);
+        field()->setSelection(from, endIn(endOffset, length) - from);
     }
 
     int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    void setCursorPosition(int position) override
+    {
+        field()->setCursorPosition(placeIn(position, characterCount()));
+    }
 
     QString text(int startOffset, int endOffset) const override
     {
-        if (startOffset > endOffset)
-            return {};
-        return field()->text().mid(startOffset, endOffset - startOffset);
+        return textIn(field()->text(), startOffset, endOffset);
     }
     int characterCount() const override { return int(field()->text().size()); }
 
@@ -199,16 +237,17 @@ public:
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QPoint inField = field()->mapFromGlobal(point);
-        if (!field()->rect().contains(inField))
+        // Looked for on the screen first: a point far off it is never mapped into the field.
+        if (!QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size()).contains(point))
             return -1;
-        return field()->cursorPositionAt(inField);
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override
     {
-        field()->setCursorPosition(endIndex);
-        field()->setCursorPosition(startIndex);
+        const Piece range = rangeIn(startIndex, endIndex, characterCount());
+        field()->setCursorPosition(range.end);
+        field()->setCursorPosition(range.start);
     }
 
     QString attributes(int offset, int *startOffset, int *endOffset) const override
@@ -240,19 +279,29 @@ public:
     }
 
     // The editable text interface: text that arrives this way is not typed, so the keystroke
-    // filter does not see it, as with text pasted from the field's menu.
+    // filter does not see it, as with text pasted from the field's menu. Of the text given,
+    // only as much goes in as the field has room for; at an offset outside the field's text
+    // nothing goes in (a paste there would pad the field with blanks up to the offset).
 
     void deleteText(int startOffset, int endOffset) override
     {
-        field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+        replaceText(startOffset, endOffset, QString());
     }
     void insertText(int offset, const QString &text) override
     {
-        field()->setText(field()->text().insert(offset, text));
+        if (offset < 0 || offset > characterCount())
+            return;
+        replaceText(offset, offset, text);
     }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+        QString now = field()->text();
+        const Piece range = rangeIn(startOffset, endOffset, int(now.size()));
+        const int kept = int(now.size()) - (range.end - range.start);
+        const QString piece = text.left(std::max(0, field()->maxLength() - kept));
+        if (range.end == range.start && piece.isEmpty())
+            return;
+        field()->setText(now.replace(range.start, range.end - range.start, piece));
     }
 
 private:
@@ -277,9 +326,7 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        if (startOffset > endOffset)
-            return {};
-        return shownText().mid(startOffset, endOffset - startOffset);
+        return textIn(shownText(), startOffset, endOffset);
     }
     int characterCount() const override { return int(shownText().size()); }
     QRect characterRect(int) const override { return {}; }
@@ -369,7 +416,10 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return {showMenuAction(), pressAction()};
+    }
     void doAction(const QString &action) override
     {
         if (action != showMenuAction() && action != pressAction())
@@ -379,15 +429,27 @@ public:
         else
             list()->showPopup();
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        return {};
+    }
 
 protected:
     // The chosen item, all of it selected.
-    QString shownText() const override { return list()->currentText(); }
-    bool selected() const override { return true; }
+    QString shownText() const override
+    {
+        return list()->currentText();
+    }
+    bool selected() const override
+    {
+        return true;
+    }
 
 private:
-    QComboBox *list() const { return static_cast<QComboBox *>(widget()); }
+    QComboBox *list() const
+    {
+        return static_cast<QComboBox *>(widget());
+    }
 };
 
 // The result figures, as Qt's own label interface shows them, but named by the figure and its
