@@ -394,6 +394,7 @@ public:
         return child && child->object() == list()->view() ? 0 : -1;
     }
 
+    using ShownText::text; // the text interface's, beside the widget's texts below
     QString text(QAccessible::Text which) const override
     {
 #ifndef Q_OS_UNIX
@@ -468,6 +469,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    using ShownText::text; // the text interface's, beside the widget's texts below
     QString text(QAccessible::Text which) const override
     {
         if (which == QAccessible::Name)
