@@ -206,6 +206,8 @@ private slots:
     void fieldAnswersTextQueries();
     void anyRangeReadsAPieceOfTheText_data();
     void anyRangeReadsAPieceOfTheText();
+    void fieldCharactersStandWhereDrawn_data();
+    void fieldCharactersStandWhereDrawn();
     void fieldTakesAnySelection_data();
     void fieldTakesAnySelection();
     void fieldTakesEditsAtAnyOffset_data();
@@ -505,6 +507,59 @@ void AccessibilityTest::anyRangeReadsAPieceOfTheText()
         tree.value(window->findChild<QWidget *>(control))->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(start, end), piece);
+}
+
+void AccessibilityTest::fieldCharactersStandWhereDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("scrolled"); // the start of the text out of view
+
+    QTest::newRow("cursor at the start") << "12,5" << 0 << false;
+    QTest::newRow("cursor inside") << "12,5" << 2 << false;
+    QTest::newRow("cursor at the end") << "12,5" << 4 << false;
+    // Longer than the field: scrolled to show the cursor at its end.
+    QTest::newRow("scrolled to the end") << QString("1234567890").repeated(8) << 80 << true;
+}
+
+void AccessibilityTest::fieldCharactersStandWhereDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, scrolled);
+
+    QLineEdit *field = window->Edit4;
+    field->setText(text);
+    field->setCursorPosition(cursor);
+    field->repaint(); // where a field scrolls its text to is settled as it is drawn
+    QAccessibleTextInterface *iface = tree.value(field)->textInterface();
+    QVERIFY(iface);
+    QList<QRect> boxes;
+    for (int i = 0; i < text.size(); ++i)
+        boxes << iface->characterRect(i);
+    // Side by side, left to right, on one line, as wide as the text together.
+    for (int i = 1; i < boxes.size(); ++i) {
+        QCOMPARE(boxes[i].left(), boxes[i - 1].right() + 1);
+        QVERIFY(boxes[i].width() > 0);
+        QCOMPARE(boxes[i].top(), boxes[0].top());
+        QCOMPARE(boxes[i].height(), field->fontMetrics().height());
+    }
+    const int width = boxes.last().right() + 1 - boxes.first().left();
+    QVERIFY(std::abs(width - field->fontMetrics().horizontalAdvance(text)) <= 1);
+    // Where the field has the character in view, its box is on it: a click on its left edge
+    // puts the cursor before it, on its right edge after it.
+    const QRect place(field->mapToGlobal(QPoint(0, 0)), field->size());
+    int inView = 0;
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (!place.contains(boxes[i]))
+            continue;
+        ++inView;
+        const int y = boxes[i].center().y();
+        QCOMPARE(field->cursorPositionAt(field->mapFromGlobal(QPoint(boxes[i].left(), y))), i);
+        QCOMPARE(field->cursorPositionAt(field->mapFromGlobal(QPoint(boxes[i].right(), y))), i + 1);
+    }
+    QVERIFY(place.contains(boxes.last()));
+    QCOMPARE(inView < boxes.size(), scrolled);
 }
 
 void AccessibilityTest::fieldTakesAnySelection_data()

@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QList>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -225,14 +227,15 @@ public:
         if (offset < 0 || offset >= text.size())
             return {};
         // Across, measured from the field's own cursor, so that its margins and scrolling
-        // count. Down, from the field's top as Qt's own interface has it: a screen reader's
-        // flat review then reads the field's text on the line of its caption's first line.
+        // count: Qt 6.4 gives the cursor's box from 5 pixels before the cursor's line. Down,
+        // from the field's top as Qt's own interface has it: a screen reader's flat review then
+        // reads the field's text on the line of its caption's first line.
         const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QFontMetrics metrics(field()->font());
-        const auto advance = [&](int count) { return metrics.horizontalAdvance(text.left(count)); };
-        const int x = cursor.x() + advance(offset) - advance(field()->cursorPosition());
+        const QTextLine line = laidOut(text);
+        const auto at = [&line](int place) { return qRound(line.cursorToX(place)); };
+        const int x = cursor.x() + 5 + at(offset) - at(field()->cursorPosition());
         return QRect(field()->mapToGlobal(QPoint(x, field()->textMargins().top())),
-                     QSize(advance(offset + 1) - advance(offset), metrics.height()));
+                     QSize(at(offset + 1) - at(offset), QFontMetrics(field()->font()).height()));
     }
 
     int offsetAtPoint(const QPoint &point) const override
@@ -306,6 +309,39 @@ public:
 
 private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+
+    // The field's text on one line as the field lays it out, kept while the text and the font
+    // stay: a screen reader asks for the box of each character of a range in turn, and
+    // measuring the text up to each one anew took minutes for the longest text.
+    QTextLine laidOut(const QString &text) const
+    {
+        if (!layout || layout->text() != shownForm(text) || layout->font() != field()->font()) {
+            layout = std::make_unique<QTextLayout>(shownForm(text), field()->font());
+            QTextOption option;
+            option.setTextDirection(field()->layoutDirection());
+            option.setFlags(QTextOption::IncludeTrailingSpaces);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            layout->createLine();
+            layout->endLayout();
+        }
+        return layout->lineAt(0);
+    }
+
+    // The text as the field draws it: control characters and line breaks as blanks.
+    static QString shownForm(const QString &text)
+    {
+        QString shown = text;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QChar c = shown.at(i);
+            if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+                shown[i] = u' ';
+        }
+        return shown;
+    }
+
+    mutable std::unique_ptr<QTextLayout> layout;
 };
 
 // A text interface for a text the user reads but does not edit: a list's item, a figure. The
