@@ -59,12 +59,33 @@ void refuseWarnings(QtMsgType type, const QMessageLogContext &, const QString &m
         broken("Qt warns of nothing", message);
 }
 
+QWidget *window = nullptr; // shown once, it holds each input's widgets
+
+// The widgets of one input, new for each: nothing one input leaves behind (an interface keeps
+// its field's text laid out) carries over to the next, nor looks like a leak to the fuzzer.
 struct Widgets
 {
-    QWidget window;
-    QLineEdit *field = new QLineEdit(&window);
-    FigureLabel *figure = new FigureLabel(&window);
-    QComboBox *list = new QComboBox(&window);
+    Widgets()
+    {
+        field->setGeometry(10, 10, 200, 30);
+        figure->setGeometry(10, 50, 200, 30);
+        list->setGeometry(10, 90, 200, 30);
+        field->show();
+        figure->show();
+        list->show();
+    }
+    ~Widgets()
+    {
+        delete field;
+        delete figure;
+        delete list;
+    }
+    Widgets(const Widgets &) = delete;
+    Widgets &operator=(const Widgets &) = delete;
+
+    QLineEdit *field = new QLineEdit(window);
+    FigureLabel *figure = new FigureLabel(window);
+    QComboBox *list = new QComboBox(window);
 };
 Widgets *widgets = nullptr;
 
@@ -339,12 +360,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     new QApplication(qtArgc, qtArgv); // kept to the end, as a program's own is
     setUpApplication();
-    widgets = new Widgets;
-    widgets->window.resize(400, 200);
-    widgets->field->setGeometry(10, 10, 200, 30);
-    widgets->figure->setGeometry(10, 50, 200, 30);
-    widgets->list->setGeometry(10, 90, 200, 30);
-    widgets->window.show();
+    window = new QWidget;
+    window->resize(400, 200);
+    window->show();
     QCoreApplication::processEvents();
     qInstallMessageHandler(refuseWarnings);
     return 0;
@@ -353,11 +371,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     script = std::string_view(reinterpret_cast<const char *>(data), size);
+    Widgets fresh;
+    widgets = &fresh;
     QLineEdit *field = widgets->field;
-    field->setMaxLength(32767);
-    field->setText(QString());
-    widgets->figure->setText(QString());
-    widgets->list->clear();
 
     QAccessibleInterface *ifaces[] = {QAccessible::queryAccessibleInterface(field),
                                       QAccessible::queryAccessibleInterface(widgets->figure),

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -231,11 +232,14 @@ public:
         // from the field's top as Qt's own interface has it: a screen reader's flat review then
         // reads the field's text on the line of its caption's first line.
         const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        // A character written right to left has its leading edge on its right.
         const QTextLine line = laidOut(text);
-        const auto at = [&line](int place) { return qRound(line.cursorToX(place)); };
-        const int x = cursor.x() + 5 + at(offset) - at(field()->cursorPosition());
+        const int leading = qRound(line.cursorToX(offset, QTextLine::Leading));
+        const int trailing = qRound(line.cursorToX(offset, QTextLine::Trailing));
+        const int x = cursor.x() + 5 + std::min(leading, trailing) -
+                      qRound(line.cursorToX(field()->cursorPosition()));
         return QRect(field()->mapToGlobal(QPoint(x, field()->textMargins().top())),
-                     QSize(at(offset + 1) - at(offset), QFontMetrics(field()->font()).height()));
+                     QSize(std::abs(trailing - leading), QFontMetrics(field()->font()).height()));
     }
 
     int offsetAtPoint(const QPoint &point) const override
