@@ -2,7 +2,8 @@
 // What the calls a screen reader may make with the farthest offsets cost on the real window's
 // fields and figures: the time of each, the median of several runs, and how far the program's
 // peak memory grows meanwhile. GetRangeExtents is made as Qt 6.4's AT-SPI adaptor makes it:
-// one characterRect for each offset of the range, the first to the last.
+// one characterRect for each offset of the range, the first to the last (with an end of
+// 2147483647 its count wraps round and never ends, so the bench stops one short of it).
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
@@ -132,8 +133,10 @@ int main(int argc, char **argv)
          {"GetRangeExtents(0, 50000000), field", [&] { rangeExtents(fieldText, 0, 50000000); }, 3}},
         {{},
          {"GetRangeExtents(0, 50000000), figure", [&] { rangeExtents(figure, 0, 50000000); }, 3}},
+        // The farthest end Qt's adaptor reaches: past it, its count of offsets never ends.
         {shortText,
-         {"GetRangeExtents(0, 2147483647), field", [&] { rangeExtents(fieldText, 0, most); }, 1}},
+         {"GetRangeExtents(0, 2147483646), field", [&] { rangeExtents(fieldText, 0, most - 1); },
+          1}},
         {longest,
          {"GetRangeExtents(0, -1), field with the longest text",
           [&] { rangeExtents(fieldText, 0, -1); }, 1}},

@@ -4,7 +4,8 @@
 // each answer against the text as it stands. The input is a script, one call a line:
 //
 //   holds 24                     what the field holds (its maximum length)
-//   field set 12,5               the field's text, as typed; also "figure set", "list set A|B"
+//   field set 12,5               the field's text, as the window sets it; also "figure set",
+//                                "list set A|B" (the first item chosen)
 //   field text -5 2147483647     a call on the field's, the figure's or the list's interface:
 //       text START END, count, at|before|after OFFSET char|word|sentence|paragraph|line|none,
 //       selection INDEX, select INDEX START END, add START END, remove INDEX, cursor OFFSET,
@@ -14,7 +15,6 @@
 // Numbers beyond an int's range stand for its ends; a text may write \n, \\ and \uXXXX (a
 // lone surrogate too). Lines that are none of these are passed over.
 
-#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/figure_label.h"
 
