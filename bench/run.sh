@@ -222,4 +222,12 @@ if ! awk -v l="$frame_ms" '/msecs per iteration/ { n++; if ($1 > l) over = 1 }
     failed=1
 fi
 
+# What the calls a screen reader may make with the farthest offsets cost: no budget, for the
+# record. Qt's adaptor asks for each offset of GetRangeExtents's range in turn, so the whole int
+# range takes a minute or more whatever the program does.
+echo
+echo "Accessibility calls at the farthest offsets (offscreen, median of the runs):"
+env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    build-bench/bench/accessibility_bench
+
 exit "$failed"

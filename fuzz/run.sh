@@ -8,11 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-targets=(read_number calculate)
+targets=(read_number calculate accessibility)
 out=build-fuzz
 
+# The window's library is built too, for the accessibility target (Qt itself is not instrumented).
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZOLK_FUZZ=ON -DZOLK_BUILD_UI=OFF -DZOLK_BUILD_TESTS=OFF >/dev/null
+    -DZOLK_FUZZ=ON -DZOLK_BUILD_UI=ON -DZOLK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 
 # Inputs as long as a field can hold (32 767 characters), so that digit runs past the

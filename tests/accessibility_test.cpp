@@ -13,12 +13,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
 using driver::answerErrorBox;
 
 namespace {
+
+// The offsets farthest from any text, which a screen reader may send as well as any other.
+constexpr int most = std::numeric_limits<int>::max();
+constexpr int least = std::numeric_limits<int>::min();
 
 // Every interface below `root`, by the object it stands for, as a screen reader walks them.
 QHash<QObject *, QAccessibleInterface *> walk(QAccessibleInterface *root)
@@ -199,9 +204,18 @@ private slots:
     void errorBoxReadsItsMessage();
     void fieldAnswersTextQueries_data();
     void fieldAnswersTextQueries();
+    void anyRangeReadsAPieceOfTheText_data();
+    void anyRangeReadsAPieceOfTheText();
+    void fieldCharactersStandWhereDrawn_data();
+    void fieldCharactersStandWhereDrawn();
+    void fieldTakesAnySelection_data();
+    void fieldTakesAnySelection();
+    void fieldTakesEditsAtAnyOffset_data();
+    void fieldTakesEditsAtAnyOffset();
     void fieldNamesFollowTheModel();
     void listSaysItsItem_data();
     void listSaysItsItem();
+    void listSaysWhetherItIsOpen();
     void calculationAnnouncesTheTotal();
     void failedCalculationAnnouncesNothing();
 };
@@ -243,6 +257,9 @@ void AccessibilityTest::everyControlReadsWell()
 #endif
     QCOMPARE(iface->text(QAccessible::Name), name);
     QCOMPARE(iface->text(QAccessible::Description), description);
+    // A screen reader on Windows reads a field's text from its value.
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        QCOMPARE(iface->text(QAccessible::Value), field->text());
     QCOMPARE(labelledBy(iface), caption.isEmpty() ? QStringList() : QStringList(caption));
 }
 
@@ -318,9 +335,19 @@ void AccessibilityTest::everyLabelReadsItsText()
         QAccessibleTextInterface *text = iface->textInterface();
         QVERIFY2(text, qPrintable(label->objectName()));
         QCOMPARE(text->text(0, text->characterCount()), label->text());
+        // Each character in its place, left to right, as wide as the figure together.
         const QRect place(label->mapToGlobal(QPoint(0, 0)), label->size());
-        for (int i = 0; i < text->characterCount(); ++i)
+        const int count = text->characterCount();
+        for (int i = 0; i < count; ++i) {
             QVERIFY2(place.contains(text->characterRect(i)), qPrintable(label->objectName()));
+            if (i > 0)
+                QVERIFY2(text->characterRect(i).left() > text->characterRect(i - 1).left(),
+                         qPrintable(label->objectName()));
+        }
+        const int drawn =
+            text->characterRect(count - 1).right() + 1 - text->characterRect(0).left();
+        QVERIFY2(std::abs(drawn - label->fontMetrics().horizontalAdvance(label->text())) <= 1,
+                 qPrintable(label->objectName()));
     }
 }
 
@@ -387,31 +414,38 @@ void AccessibilityTest::fieldAnswersTextQueries_data()
     QTest::addColumn<QString>("piece");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
+    QTest::addColumn<int>("cursor"); // where the field's cursor stands; -1: at the end
 
     const auto word = QAccessible::WordBoundary;
     const auto character = QAccessible::CharBoundary;
     // A screen reader asks at the end of the text when the cursor is moved there word by word.
-    QTest::newRow("word at the end") << "12,5" << 4 << word << 0 << "12,5" << 0 << 4;
-    QTest::newRow("word at the end, as -1") << "12,5" << -1 << word << 0 << "12,5" << 0 << 4;
+    QTest::newRow("word at the end") << "12,5" << 4 << word << 0 << "12,5" << 0 << 4 << -1;
+    QTest::newRow("word at the end, as -1") << "12,5" << -1 << word << 0 << "12,5" << 0 << 4 << -1;
     QTest::newRow("word at the cursor, at the end")
-        << "12,5" << -2 << word << 0 << "12,5" << 0 << 4;
-    QTest::newRow("word before the end") << "1,5 2" << 5 << word << -1 << " " << 3 << 4;
-    QTest::newRow("word after the end") << "1,5 2" << 5 << word << 1 << "" << 5 << 5;
-    QTest::newRow("word inside") << "1,5 2" << 1 << word << 0 << "1,5" << 0 << 3;
-    QTest::newRow("word after the first") << "1,5 2" << 1 << word << 1 << " " << 3 << 4;
-    QTest::newRow("no word before the first") << "1,5 2" << 1 << word << -1 << "" << 0 << 0;
-    QTest::newRow("character at the end") << "30" << 2 << character << 0 << "" << 2 << 2;
-    QTest::newRow("character before the end") << "30" << 2 << character << -1 << "0" << 1 << 2;
-    QTest::newRow("character inside") << "30" << 0 << character << 0 << "3" << 0 << 1;
-    QTest::newRow("character after") << "30" << 0 << character << 1 << "0" << 1 << 2;
+        << "12,5" << -2 << word << 0 << "12,5" << 0 << 4 << -1;
+    QTest::newRow("word before the end") << "1,5 2" << 5 << word << -1 << " " << 3 << 4 << -1;
+    QTest::newRow("word after the end") << "1,5 2" << 5 << word << 1 << "" << 5 << 5 << -1;
+    QTest::newRow("word inside") << "1,5 2" << 1 << word << 0 << "1,5" << 0 << 3 << -1;
+    QTest::newRow("word after the first") << "1,5 2" << 1 << word << 1 << " " << 3 << 4 << -1;
+    QTest::newRow("no word before the first") << "1,5 2" << 1 << word << -1 << "" << 0 << 0 << -1;
+    QTest::newRow("character at the end") << "30" << 2 << character << 0 << "" << 2 << 2 << -1;
+    QTest::newRow("character before the end")
+        << "30" << 2 << character << -1 << "0" << 1 << 2 << -1;
+    QTest::newRow("character inside") << "30" << 0 << character << 0 << "3" << 0 << 1 << -1;
+    QTest::newRow("character after") << "30" << 0 << character << 1 << "0" << 1 << 2 << -1;
     QTest::newRow("sentence at the end")
-        << "1,5 2" << 5 << QAccessible::SentenceBoundary << 0 << "1,5 2" << 0 << 5;
+        << "1,5 2" << 5 << QAccessible::SentenceBoundary << 0 << "1,5 2" << 0 << 5 << -1;
     QTest::newRow("line at the end")
-        << "145730" << 6 << QAccessible::LineBoundary << 0 << "145730" << 0 << 6;
+        << "145730" << 6 << QAccessible::LineBoundary << 0 << "145730" << 0 << 6 << -1;
     QTest::newRow("line before the end")
-        << "145730" << 6 << QAccessible::LineBoundary << -1 << "" << 0 << 0;
-    QTest::newRow("past the end") << "30" << 3 << word << 0 << "" << -1 << -1;
-    QTest::newRow("empty field") << "" << 0 << word << 0 << "" << 0 << 0;
+        << "145730" << 6 << QAccessible::LineBoundary << -1 << "" << 0 << 0 << -1;
+    QTest::newRow("past the end") << "30" << 3 << word << 0 << "" << -1 << -1 << -1;
+    QTest::newRow("empty field") << "" << 0 << word << 0 << "" << 0 << 0 << -1;
+    QTest::newRow("far before the start") << "30" << least << word << 0 << "" << -1 << -1 << -1;
+    // The cursor inside the text, where a screen reader asks as the user moves it.
+    QTest::newRow("word at the cursor") << "1,5 2" << -2 << word << 0 << "1,5" << 0 << 3 << 1;
+    QTest::newRow("word after the cursor") << "1,5 2" << -2 << word << 1 << " " << 3 << 4 << 1;
+    QTest::newRow("character at the cursor") << "30" << -2 << character << 0 << "3" << 0 << 1 << 0;
 }
 
 void AccessibilityTest::fieldAnswersTextQueries()
@@ -423,8 +457,11 @@ void AccessibilityTest::fieldAnswersTextQueries()
     QFETCH(QString, piece);
     QFETCH(int, start);
     QFETCH(int, end);
+    QFETCH(int, cursor);
 
     window->Edit4->setText(text); // leaves the cursor at the end
+    if (cursor >= 0)
+        window->Edit4->setCursorPosition(cursor);
     QAccessibleTextInterface *field = tree.value(window->Edit4)->textInterface();
     QVERIFY(field);
     int from = -3, to = -3;
@@ -438,6 +475,194 @@ void AccessibilityTest::fieldAnswersTextQueries()
     QCOMPARE(found, piece);
     QCOMPARE(from, start);
     QCOMPARE(to, end);
+}
+
+void AccessibilityTest::anyRangeReadsAPieceOfTheText_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("piece");
+
+    // A field holding "12,5", a figure and a list as the start-up figures show them.
+    const std::pair<const char *, const char *> texts[] = {
+        {"Edit4", "12,5"}, {"Label46", "361,5"}, {"V", "ЗОЛК-30"}};
+    for (const auto &[control, text] : texts) {
+        const QString all = QString::fromUtf8(text);
+        const std::tuple<const char *, int, int, QString> ranges[] = {
+            {"all of it", 0, int(all.size()), all},
+            {"to the end, as -1", 1, -1, all.mid(1)},
+            {"from before the start to far past the end", -5, most, all},
+            {"the whole range of offsets", least, most, all},
+            {"from inside to far past the end", 2, most, all.mid(2)},
+            {"far past the end", most, most, QString()},
+            {"before the start", -5, -2, QString()},
+            {"backwards", 3, 1, QString()},
+        };
+        for (const auto &[range, start, end, piece] : ranges)
+            QTest::addRow("%s, %s", control, range) << control << start << end << piece;
+    }
+}
+
+void AccessibilityTest::anyRangeReadsAPieceOfTheText()
+{
+    QFETCH(QString, control);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, piece);
+
+    window->Edit4->setText("12,5");
+    QAccessibleTextInterface *text =
+        tree.value(window->findChild<QWidget *>(control))->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(start, end), piece);
+}
+
+void AccessibilityTest::fieldCharactersStandWhereDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("scrolled"); // the start of the text out of view
+
+    QTest::newRow("cursor at the start") << "12,5" << 0 << false;
+    QTest::newRow("cursor inside") << "12,5" << 2 << false;
+    QTest::newRow("cursor at the end") << "12,5" << 4 << false;
+    // Longer than the field: scrolled to show the cursor at its end.
+    QTest::newRow("scrolled to the end") << QString("1234567890").repeated(8) << 80 << true;
+}
+
+void AccessibilityTest::fieldCharactersStandWhereDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, scrolled);
+
+    QLineEdit *field = window->Edit4;
+    field->setText(text);
+    field->setCursorPosition(cursor);
+    field->repaint(); // where a field scrolls its text to is settled as it is drawn
+    QAccessibleTextInterface *iface = tree.value(field)->textInterface();
+    QVERIFY(iface);
+    QList<QRect> boxes;
+    for (int i = 0; i < text.size(); ++i)
+        boxes << iface->characterRect(i);
+    // Side by side, left to right, on one line, as wide as the text together.
+    for (int i = 1; i < boxes.size(); ++i) {
+        QCOMPARE(boxes[i].left(), boxes[i - 1].right() + 1);
+        QVERIFY(boxes[i].width() > 0);
+        QCOMPARE(boxes[i].top(), boxes[0].top());
+        QCOMPARE(boxes[i].height(), field->fontMetrics().height());
+    }
+    const int width = boxes.last().right() + 1 - boxes.first().left();
+    QVERIFY(std::abs(width - field->fontMetrics().horizontalAdvance(text)) <= 1);
+    // Where the field has the character in view, its box is on it: a click on its left edge
+    // puts the cursor before it, on its right edge after it.
+    const QRect place(field->mapToGlobal(QPoint(0, 0)), field->size());
+    int inView = 0;
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (!place.contains(boxes[i]))
+            continue;
+        ++inView;
+        const int y = boxes[i].center().y();
+        QCOMPARE(field->cursorPositionAt(field->mapFromGlobal(QPoint(boxes[i].left(), y))), i);
+        QCOMPARE(field->cursorPositionAt(field->mapFromGlobal(QPoint(boxes[i].right(), y))), i + 1);
+    }
+    QVERIFY(place.contains(boxes.last()));
+    QCOMPARE(inView < boxes.size(), scrolled);
+}
+
+void AccessibilityTest::fieldTakesAnySelection_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<int>("from"); // the selection as the field reports it
+    QTest::addColumn<int>("to");
+
+    QTest::newRow("inside") << 1 << 3 << "2," << 1 << 3;
+    QTest::newRow("backwards") << 3 << 1 << "2," << 1 << 3;
+    QTest::newRow("to the end, as -1") << 2 << -1 << ",5" << 2 << 4;
+    QTest::newRow("far past the end") << 2 << most << ",5" << 2 << 4;
+    QTest::newRow("from before the start") << -5 << 2 << "12" << 0 << 2;
+    QTest::newRow("the whole range of offsets") << least << most << "12,5" << 0 << 4;
+    QTest::newRow("backwards over the whole range") << most << least << "12,5" << 0 << 4;
+    QTest::newRow("nothing") << 2 << 2 << "" << 0 << 0;
+}
+
+void AccessibilityTest::fieldTakesAnySelection()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, selected);
+    QFETCH(int, from);
+    QFETCH(int, to);
+
+    window->Edit4->setText("12,5");
+    QAccessibleTextInterface *text = tree.value(window->Edit4)->textInterface();
+    QVERIFY(text);
+    text->setSelection(0, start, end);
+    QCOMPARE(window->Edit4->selectedText(), selected);
+    int reportedFrom = -1, reportedTo = -1;
+    text->selection(0, &reportedFrom, &reportedTo);
+    QCOMPARE(std::pair(reportedFrom, reportedTo), std::pair(from, to));
+    QCOMPARE(text->selectionCount(), selected.isEmpty() ? 0 : 1);
+}
+
+void AccessibilityTest::fieldTakesEditsAtAnyOffset_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<int>("start"); // where the text goes in, or what is replaced or deleted
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxLength"); // how much the field holds
+    QTest::addColumn<QString>("result");
+
+    const int holds = 32767; // what a field holds unless told otherwise
+    // The field holds "12,5".
+    QTest::newRow("insert at the start") << "insert" << 0 << 0 << "7" << holds << "712,5";
+    QTest::newRow("insert at the end") << "insert" << 4 << 0 << "7" << holds << "12,57";
+    // A paste far past the end would pad the field with blanks up to the offset.
+    QTest::newRow("insert far past the end") << "insert" << most << 0 << "7" << holds << "12,5";
+    QTest::newRow("insert just past the end") << "insert" << 5 << 0 << "7" << holds << "12,5";
+    QTest::newRow("insert before the start") << "insert" << -1 << 0 << "7" << holds << "12,5";
+    // Qt may hand over more characters than the screen reader sent: only the room is taken.
+    QTest::newRow("insert more than there is room for")
+        << "insert" << 0 << 0 << QString(50, u'7') << 24 << QString(20, u'7') + "12,5";
+    QTest::newRow("insert into a full field") << "insert" << 2 << 0 << "7" << 4 << "12,5";
+    QTest::newRow("delete inside") << "delete" << 1 << 3 << "" << holds << "15";
+    QTest::newRow("delete to the end, as -1") << "delete" << 1 << -1 << "" << holds << "1";
+    QTest::newRow("delete to far past the end") << "delete" << 2 << most << "" << holds << "12";
+    QTest::newRow("delete from before the start") << "delete" << -5 << most << "" << holds << "";
+    QTest::newRow("delete the whole range of offsets")
+        << "delete" << least << most << "" << holds << "";
+    QTest::newRow("delete backwards") << "delete" << 3 << 1 << "" << holds << "12,5";
+    QTest::newRow("replace all of it") << "replace" << least << most << "7" << holds << "7";
+    QTest::newRow("replace from before the start")
+        << "replace" << -5 << 2 << "30" << holds << "30,5";
+    QTest::newRow("replace with more than there is room for")
+        << "replace" << 0 << 1 << "abc" << 5 << "ab2,5";
+}
+
+void AccessibilityTest::fieldTakesEditsAtAnyOffset()
+{
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(int, maxLength);
+    QFETCH(QString, result);
+
+    window->Edit4->setMaxLength(maxLength);
+    window->Edit4->setText("12,5");
+    QAccessibleEditableTextInterface *editable = tree.value(window->Edit4)->editableTextInterface();
+    QVERIFY(editable);
+    if (edit == "insert")
+        editable->insertText(start, text);
+    else if (edit == "delete")
+        editable->deleteText(start, end);
+    else
+        editable->replaceText(start, end, text);
+    QCOMPARE(window->Edit4->text(), result);
 }
 
 void AccessibilityTest::fieldNamesFollowTheModel()
@@ -496,6 +721,20 @@ void AccessibilityTest::listSaysItsItem()
     text->selection(0, &start, &end);
     QCOMPARE(text->selectionCount(), 1);
     QCOMPARE(std::pair(start, end), std::pair(0, int(next.size())));
+}
+
+void AccessibilityTest::listSaysWhetherItIsOpen()
+{
+    // Opened and closed by the screen reader's action as by the user.
+    QAccessibleInterface *iface = tree.value(window->V);
+    QVERIFY(iface->state().expandable);
+    QVERIFY(!iface->state().expanded);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QVERIFY(QTest::qWaitForWindowExposed(window->V->view()->window()));
+    QVERIFY(iface->state().expanded);
+    iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!window->V->view()->isVisible());
+    QVERIFY(!iface->state().expanded);
 }
 
 void AccessibilityTest::calculationAnnouncesTheTotal()

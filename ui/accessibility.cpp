@@ -10,6 +10,11 @@
 #include <QLineEdit>
 #include <QList>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -29,6 +34,37 @@ struct Piece
     int start;
     int end;
 };
+
+// A screen reader may send any offset an int holds: each is taken into the text before anything
+// is computed with it, so that no sum or difference of two of them can overflow.
+
+// `offset` as a place in a text of `length` characters: before it, its start; past it, its end.
+int placeIn(int offset, int length)
+{
+    return std::clamp(offset, 0, length);
+}
+
+// The end of a range in a text of `length` characters: -1 is the end of the text (a screen
+// reader's "all of it"), as is anything past it.
+int endIn(int offset, int length)
+{
+    return offset == -1 ? length : placeIn(offset, length);
+}
+
+// The characters from `start` up to `end` that a screen reader asks for, within a text of
+// `length` characters; a range that ends before it starts holds none.
+Piece rangeIn(int start, int end, int length)
+{
+    const int from = placeIn(start, length);
+    return {from, std::max(from, endIn(end, length))};
+}
+
+// The characters of `text` in a range a screen reader gives.
+QString textIn(const QString &text, int start, int end)
+{
+    const Piece range = rangeIn(start, end, int(text.size()));
+    return text.mid(range.start, range.end - range.start);
+}
 
 // The places where pieces of the given kind meet in `text`, from 0 to its end. A word ends
 // only where a word starts or ends: the blanks and punctuation between words are pieces of
@@ -166,18 +202,23 @@ public:
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override
     {
-        if (selectionIndex == 0)
-            field()->setSelection(startOffset, endOffset - startOffset);
+        if (selectionIndex != 0)
+            return;
+        // From the start to the end as given: an end before the start selects backwards.
+        const int length = characterCount();
+        const int from = placeIn(startOffset, length);
+        field()->setSelection(from, endIn(endOffset, length) - from);
     }
 
     int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    void setCursorPosition(int position) override
+    {
+        field()->setCursorPosition(placeIn(position, characterCount()));
+    }
 
     QString text(int startOffset, int endOffset) const override
     {
-        if (startOffset > endOffset)
-            return {};
-        return field()->text().mid(startOffset, endOffset - startOffset);
+        return textIn(field()->text(), startOffset, endOffset);
     }
     int characterCount() const override { return int(field()->text().size()); }
 
@@ -187,28 +228,33 @@ public:
         if (offset < 0 || offset >= text.size())
             return {};
         // Across, measured from the field's own cursor, so that its margins and scrolling
-        // count. Down, from the field's top as Qt's own interface has it: a screen reader's
-        // flat review then reads the field's text on the line of its caption's first line.
+        // count: Qt 6.4 gives the cursor's box from 5 pixels before the cursor's line. Down,
+        // from the field's top as Qt's own interface has it: a screen reader's flat review then
+        // reads the field's text on the line of its caption's first line.
         const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QFontMetrics metrics(field()->font());
-        const auto advance = [&](int count) { return metrics.horizontalAdvance(text.left(count)); };
-        const int x = cursor.x() + advance(offset) - advance(field()->cursorPosition());
+        // A character written right to left has its leading edge on its right.
+        const QTextLine line = laidOut(text);
+        const int leading = qRound(line.cursorToX(offset, QTextLine::Leading));
+        const int trailing = qRound(line.cursorToX(offset, QTextLine::Trailing));
+        const int x = cursor.x() + 5 + std::min(leading, trailing) -
+                      qRound(line.cursorToX(field()->cursorPosition()));
         return QRect(field()->mapToGlobal(QPoint(x, field()->textMargins().top())),
-                     QSize(advance(offset + 1) - advance(offset), metrics.height()));
+                     QSize(std::abs(trailing - leading), QFontMetrics(field()->font()).height()));
     }
 
     int offsetAtPoint(const QPoint &point) const override
     {
-        const QPoint inField = field()->mapFromGlobal(point);
-        if (!field()->rect().contains(inField))
+        // Looked for on the screen first: a point far off it is never mapped into the field.
+        if (!QRect(field()->mapToGlobal(QPoint(0, 0)), field()->size()).contains(point))
             return -1;
-        return field()->cursorPositionAt(inField);
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
     }
 
     void scrollToSubstring(int startIndex, int endIndex) override
     {
-        field()->setCursorPosition(endIndex);
-        field()->setCursorPosition(startIndex);
+        const Piece range = rangeIn(startIndex, endIndex, characterCount());
+        field()->setCursorPosition(range.end);
+        field()->setCursorPosition(range.start);
     }
 
     QString attributes(int offset, int *startOffset, int *endOffset) const override
@@ -240,23 +286,66 @@ public:
     }
 
     // The editable text interface: text that arrives this way is not typed, so the keystroke
-    // filter does not see it, as with text pasted from the field's menu.
+    // filter does not see it, as with text pasted from the field's menu. Of the text given,
+    // only as much goes in as the field has room for; at an offset outside the field's text
+    // nothing goes in (a paste there would pad the field with blanks up to the offset).
 
     void deleteText(int startOffset, int endOffset) override
     {
-        field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+        replaceText(startOffset, endOffset, QString());
     }
     void insertText(int offset, const QString &text) override
     {
-        field()->setText(field()->text().insert(offset, text));
+        if (offset < 0 || offset > characterCount())
+            return;
+        replaceText(offset, offset, text);
     }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+        QString now = field()->text();
+        const Piece range = rangeIn(startOffset, endOffset, int(now.size()));
+        const int kept = int(now.size()) - (range.end - range.start);
+        const QString piece = text.left(std::max(0, field()->maxLength() - kept));
+        if (range.end == range.start && piece.isEmpty())
+            return;
+        field()->setText(now.replace(range.start, range.end - range.start, piece));
     }
 
 private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+
+    // The field's text on one line as the field lays it out, kept while the text and the font
+    // stay: a screen reader asks for the box of each character of a range in turn, and
+    // measuring the text up to each one anew took minutes for the longest text.
+    QTextLine laidOut(const QString &text) const
+    {
+        if (!layout || layout->text() != shownForm(text) || layout->font() != field()->font()) {
+            layout = std::make_unique<QTextLayout>(shownForm(text), field()->font());
+            QTextOption option;
+            option.setTextDirection(field()->layoutDirection());
+            option.setFlags(QTextOption::IncludeTrailingSpaces);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            layout->createLine();
+            layout->endLayout();
+        }
+        return layout->lineAt(0);
+    }
+
+    // The text as the field draws it: control characters and line breaks as blanks.
+    static QString shownForm(const QString &text)
+    {
+        QString shown = text;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const QChar c = shown.at(i);
+            if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+                shown[i] = u' ';
+        }
+        return shown;
+    }
+
+    mutable std::unique_ptr<QTextLayout> layout;
 };
 
 // A text interface for a text the user reads but does not edit: a list's item, a figure. The
@@ -277,9 +366,7 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        if (startOffset > endOffset)
-            return {};
-        return shownText().mid(startOffset, endOffset - startOffset);
+        return textIn(shownText(), startOffset, endOffset);
     }
     int characterCount() const override { return int(shownText().size()); }
     QRect characterRect(int) const override { return {}; }
@@ -347,6 +434,7 @@ public:
         return child && child->object() == list()->view() ? 0 : -1;
     }
 
+    using ShownText::text; // the text interface's, beside the widget's texts below
     QString text(QAccessible::Text which) const override
     {
 #ifndef Q_OS_UNIX
@@ -421,6 +509,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    using ShownText::text; // the text interface's, beside the widget's texts below
     QString text(QAccessible::Text which) const override
     {
         if (which == QAccessible::Name)

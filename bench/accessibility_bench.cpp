@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// What the calls a screen reader may make with the farthest offsets cost on the real window's
+// fields and figures: the time of each, the median of several runs, and how far the program's
+// peak memory grows meanwhile. GetRangeExtents is made as Qt 6.4's AT-SPI adaptor makes it:
+// one characterRect for each offset of the range, the first to the last (with an end of
+// 2147483647 its count wraps round and never ends, so the bench stops one short of it).
+
+#include "ui/Unit1.h"
+#include "ui/application.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr int most = std::numeric_limits<int>::max();
+
+// The process's peak resident memory so far, in KiB.
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+QString shownTime(double seconds)
+{
+    if (seconds >= 1)
+        return QString::number(seconds, 'f', 2) + QStringLiteral(" s");
+    if (seconds >= 1e-3)
+        return QString::number(seconds * 1e3, 'f', 2) + QStringLiteral(" ms");
+    return QString::number(seconds * 1e6, 'f', 2) + QStringLiteral(" µs");
+}
+
+// The union of the characters' boxes from `start` to `end`, as Qt's adaptor works it out.
+QRect rangeExtents(QAccessibleTextInterface *text, int start, int end)
+{
+    if (end == -1)
+        end = text->characterCount();
+    if (end <= start)
+        return {};
+    QRect rect = text->characterRect(start);
+    for (long long i = start + 1LL; i <= end; ++i)
+        rect |= text->characterRect(int(i));
+    return rect;
+}
+
+struct Call
+{
+    QString name;
+    std::function<void()> run;
+    int runs;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    setUpApplication();
+    TForm1 window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    window.Button1->click();
+
+    QLineEdit *field = window.Edit1;
+    const QString shortText = field->text();
+    const QString longest =
+        QStringLiteral("1234567890").repeated(field->maxLength() / 10 + 1).left(field->maxLength());
+    QAccessibleInterface *fieldIface = QAccessible::queryAccessibleInterface(field);
+    QAccessibleTextInterface *fieldText = fieldIface->textInterface();
+    QAccessibleEditableTextInterface *edit = fieldIface->editableTextInterface();
+    QAccessibleTextInterface *figure =
+        QAccessible::queryAccessibleInterface(window.Label32)->textInterface();
+    // Qt 6.4's adaptor makes InsertText's text as long as the length given, whatever was sent.
+    QString fifty = QStringLiteral("1");
+    fifty.resize(50);
+    std::fill(fifty.begin() + 1, fifty.end(), QChar(u'\0'));
+    const QString clipboard = QStringLiteral("12,5");
+    int start = 0, end = 0;
+
+    const int runs = 9;
+    const std::vector<std::pair<QString, Call>> calls = {
+        {shortText, {"GetText(-5, 2147483647), field", [&] { fieldText->text(-5, most); }, runs}},
+        {longest,
+         {"GetText(-5, 2147483647), field with the longest text",
+          [&] { fieldText->text(-5, most); }, runs}},
+        {{}, {"GetText(-5, 2147483647), figure", [&] { figure->text(-5, most); }, runs}},
+        {longest,
+         {"GetTextAtOffset(2147483647, word), field with the longest text",
+          [&] { fieldText->textAtOffset(most, QAccessible::WordBoundary, &start, &end); }, runs}},
+        {longest,
+         {"SetSelection(0, -5, 2147483647), field with the longest text",
+          [&] { fieldText->setSelection(0, -5, most); }, runs}},
+        {longest,
+         {"DeleteText(-5, 2147483647) and the text put back, field with the longest text",
+          [&] {
+              edit->deleteText(-5, most);
+              field->setText(longest);
+          },
+          runs}},
+        {shortText,
+         {"InsertText(0, \"1\", 50) and the text put back, field",
+          [&] {
+              edit->insertText(0, fifty);
+              field->setText(shortText);
+          },
+          runs}},
+        {longest,
+         {"InsertText(0, \"1\", 50), field with the longest text (full)",
+          [&] { edit->insertText(0, fifty); }, runs}},
+        {shortText,
+         {"PasteText(2147483647), field", [&] { edit->insertText(most, clipboard); }, runs}},
+        {shortText,
+         {"GetRangeExtents(0, 50000000), field", [&] { rangeExtents(fieldText, 0, 50000000); }, 3}},
+        {{},
+         {"GetRangeExtents(0, 50000000), figure", [&] { rangeExtents(figure, 0, 50000000); }, 3}},
+        // The farthest end Qt's adaptor reaches: past it, its count of offsets never ends.
+        {shortText,
+         {"GetRangeExtents(0, 2147483646), field", [&] { rangeExtents(fieldText, 0, most - 1); },
+          1}},
+        {longest,
+         {"GetRangeExtents(0, -1), field with the longest text",
+          [&] { rangeExtents(fieldText, 0, -1); }, 1}},
+    };
+
+    std::printf("%-80s %12s  %s\n", "call", "median", "peak memory grew by");
+    for (const auto &[text, call] : calls) {
+        if (!text.isNull())
+            field->setText(text);
+        const long before = peakKiB();
+        std::vector<double> times;
+        for (int i = 0; i < call.runs; ++i) {
+            const auto from = std::chrono::steady_clock::now();
+            call.run();
+            times.push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("%-80s %12s  %ld KiB\n", qPrintable(call.name),
+                    qPrintable(shownTime(times[times.size() / 2])), peakKiB() - before);
+        std::fflush(stdout);
+    }
+    return 0;
+}
