@@ -142,7 +142,7 @@ const Readable readables[] = {
     {"Edit10", QAccessible::EditableText, "Стоимость катода ЭЛ-07, руб", "руб"},
     {"Edit11", QAccessible::EditableText, "Стоимость сопла НЗ-25, руб", "руб"},
     {"Edit9", QAccessible::EditableText, "Ресурс плазмотрона, час", "час"},
-    {"D", QAccessible::ComboBox, "20", "мм"},
+    {"D", QAccessible::ComboBox, "20", ""}, // its unit is in its text: «20 мм»
     {"Edit4", QAccessible::EditableText, "Скорость резки, мм/сек", "мм/сек"},
     {"Edit5", QAccessible::EditableText, "Длина реза 1 катодом, м", "м"},
     {"Edit1", QAccessible::EditableText, "Стоимость электроэнергии, коп./кВт*ч", "коп./кВт*ч"},
@@ -218,6 +218,8 @@ private slots:
     void listSaysWhetherItIsOpen();
     void calculationAnnouncesTheTotal();
     void failedCalculationAnnouncesNothing();
+    void tabbingSaysEachFieldOnce();
+    void modelChoiceTellsWhatItWrote();
 };
 
 void AccessibilityTest::everyControlReadsWell_data()
@@ -684,12 +686,18 @@ void AccessibilityTest::listSaysItsItem_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("next");
+    QTest::addColumn<QString>("said");     // the new item, with the list's unit
+    QTest::addColumn<QString>("itemSaid"); // the first one so
     QTest::newRow("model") << "V"
                            << "ЗОЛК-30"
-                           << "ЗОЛК-40";
+                           << "ЗОЛК-40"
+                           << "ЗОЛК-40"
+                           << "ЗОЛК-30";
     QTest::newRow("thickness") << "D"
                                << "20"
-                               << "25";
+                               << "25"
+                               << "25 мм"
+                               << "20 мм";
 }
 
 void AccessibilityTest::listSaysItsItem()
@@ -697,6 +705,8 @@ void AccessibilityTest::listSaysItsItem()
     QFETCH(QString, list);
     QFETCH(QString, item);
     QFETCH(QString, next);
+    QFETCH(QString, said);
+    QFETCH(QString, itemSaid);
 
     // Orca reads a list's item from its text, and says a new item when it is put in as the
     // list's text, all of it selected.
@@ -704,7 +714,8 @@ void AccessibilityTest::listSaysItsItem()
     QAccessibleInterface *iface = tree.value(widget);
     QAccessibleTextInterface *text = iface->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), item);
+    QCOMPARE(widget->currentText(), item);
+    QCOMPARE(text->text(0, text->characterCount()), itemSaid);
 
     told.clear();
     widget->setFocus();
@@ -715,12 +726,12 @@ void AccessibilityTest::listSaysItsItem()
         if (t.type == QAccessible::TextInserted && t.object == list)
             inserted << t;
     QCOMPARE(inserted.size(), 1);
-    QCOMPARE(inserted[0].text, next);
-    QCOMPARE(text->text(0, text->characterCount()), next);
+    QCOMPARE(inserted[0].text, said);
+    QCOMPARE(text->text(0, text->characterCount()), said);
     int start = -1, end = -1;
     text->selection(0, &start, &end);
     QCOMPARE(text->selectionCount(), 1);
-    QCOMPARE(std::pair(start, end), std::pair(0, int(next.size())));
+    QCOMPARE(std::pair(start, end), std::pair(0, int(said.size())));
 }
 
 void AccessibilityTest::listSaysWhetherItIsOpen()
@@ -760,6 +771,65 @@ void AccessibilityTest::failedCalculationAnnouncesNothing()
     window->Edit7->setText("0");
     shows.texts.clear();
     QVERIFY(answerErrorBox([this] { window->Button1->click(); }).shown);
+    QCOMPARE(shows.texts, QStringList());
+}
+
+void AccessibilityTest::tabbingSaysEachFieldOnce()
+{
+    // As the Tab key moves from one field to the next, Qt unselects the text of the one left,
+    // then selects the text of the one entered, then tells of the new focus: the screen reader
+    // hears of neither selection but through the focus, and of the field's own selection after.
+    QApplication::setActiveWindow(window.get());
+    window->Edit13->setFocus();
+    QTRY_VERIFY(window->Edit13->hasFocus());
+    QVERIFY(passesToScreenReader(QAccessibleEvent(window->Edit13, QAccessible::Focus)));
+
+    window->Edit6->setFocus();
+    QTRY_VERIFY(window->Edit6->hasFocus());
+    struct Step
+    {
+        QLineEdit *field;
+        QAccessible::Event type;
+        bool passes;
+    };
+    const Step steps[] = {
+        {window->Edit13, QAccessible::TextSelectionChanged, false}, // the field left
+        {window->Edit6, QAccessible::TextSelectionChanged, false},  // entered, focus not told
+        {window->Edit6, QAccessible::TextCaretMoved, false},
+        {window->Edit6, QAccessible::Focus, true},
+        {window->Edit6, QAccessible::TextSelectionChanged, true}, // its own, from now on
+        {window->Edit6, QAccessible::TextCaretMoved, true},
+        {window->Edit13, QAccessible::TextCaretMoved, false},
+        {window->Edit13, QAccessible::TextUpdated, true}, // what is written into another field
+    };
+    for (const Step &step : steps) {
+        const std::unique_ptr<QAccessibleEvent> event =
+            step.type == QAccessible::TextSelectionChanged
+                ? std::make_unique<QAccessibleTextSelectionEvent>(step.field, 0, 1)
+            : step.type == QAccessible::TextCaretMoved
+                ? std::make_unique<QAccessibleTextCursorEvent>(step.field, 1)
+            : step.type == QAccessible::TextUpdated
+                ? std::make_unique<QAccessibleTextUpdateEvent>(step.field, 0, "a", "b")
+                : std::make_unique<QAccessibleEvent>(step.field, step.type);
+        QVERIFY2(passesToScreenReader(*event) == step.passes,
+                 qPrintable(step.field->objectName() + u' ' + QString::number(step.type)));
+    }
+}
+
+void AccessibilityTest::modelChoiceTellsWhatItWrote()
+{
+    shows.texts.clear();
+    QVERIFY(driver::chooseItem(window->V, 3));
+    // The figures of the calculation made at the start are stale now: that is told first.
+    QCOMPARE(shows.texts.takeFirst(),
+             QString("Данные изменились после расчёта: нажмите «Рассчитать»"));
+    QCOMPARE(shows.texts,
+             QStringList("Толщина разр. металла 20 мм, Потребляемая мощность аппрата 48 кВт, "
+                         "Скорость резки 27 мм/сек, Длина реза 1 катодом 40,5 м, Стоимость "
+                         "аппарата 194110 руб, Стоимость плазмотрона ТР-25 2950 руб"));
+    // A thickness chosen tells nothing more than its list does.
+    shows.texts.clear();
+    QVERIFY(driver::chooseItem(window->D, 5));
     QCOMPARE(shows.texts, QStringList());
 }
 

@@ -3,8 +3,9 @@
 # What a blind user hears: runs the Orca screen reader (in Russian, headless, under Xvfb with a
 # private session bus and the accessibility bus) against the window, changes each list and
 # back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
-# review and presents the figures of the sheet-cost row; then prints what Orca said, one line
-# per stop: the key and Orca's utterances after it, separated by « | ».
+# review and presents the figures of the sheet-cost row, then changes a field after the
+# calculation and types a full stop into it; then prints what Orca said, one line per stop: the
+# key and Orca's utterances after it, separated by « | ».
 #
 #   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
 #                                          speech-dispatcher, espeak-ng, Xvfb and xdotool
@@ -120,6 +121,15 @@ for i in $(seq 7); do
     stop "flat review: next word" KP_Right
 done
 stop "flat review: the object" Insert+KP_Begin
+# A field changed after the calculation: the note that figures are stale is said once; a full
+# stop, which the keystroke rule discards, says why; the old value back, the figures are current.
+stop "Shift+Tab: back to the last field" shift+Tab
+stop "End" End
+stop "0: the figures are stale" 0
+stop "1: still stale, nothing more" 1
+stop "full stop: discarded" period
+stop "BackSpace" BackSpace
+stop "BackSpace: the old value back" BackSpace
 # Orca leaves the last key of a session unanswered until another comes: one more, unrecorded.
 xdotool key shift
 sleep 2

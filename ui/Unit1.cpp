@@ -337,8 +337,11 @@ void TForm1::Button2Click()
 void TForm1::VChange()
 {
     if (const std::optional<catalogue::ModelChoice> choice =
-            catalogue::chooseModel(V->currentIndex()))
+            catalogue::chooseModel(V->currentIndex())) {
         showModel(*choice);
+        // The list says its model; what the choice wrote elsewhere is told after it.
+        announce(this, modelChoiceSaid(*this));
+    }
 }
 
 void TForm1::DChange()

@@ -3,12 +3,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -26,6 +28,32 @@ void tell(QAccessibleEvent *event)
     if (eventRecorder)
         eventRecorder(event);
     QAccessible::updateAccessibility(event);
+}
+
+// What handled the events before the program's filter: another filter, or none (the platform's
+// own bridge to the screen reader).
+QAccessible::UpdateHandler passOn = nullptr;
+// The object the screen reader was last told has the focus.
+QPointer<QObject> told;
+
+void filterUpdate(QAccessibleEvent *event);
+
+// Hands an event on to the screen reader past the program's filter.
+void forward(QAccessibleEvent *event)
+{
+    if (passOn) {
+        passOn(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(filterUpdate);
+}
+
+void filterUpdate(QAccessibleEvent *event)
+{
+    if (passesToScreenReader(*event))
+        forward(event);
 }
 
 // A piece of a text: the characters from `start` up to, not including, `end`.
@@ -399,6 +427,13 @@ protected:
     virtual bool selected() const = 0;
 };
 
+// A list's item as a screen reader is to say it: with the list's unit after it, «25 мм».
+QString itemSaid(const QComboBox *list)
+{
+    const QString unit = list->accessibleDescription();
+    return unit.isEmpty() ? list->currentText() : list->currentText() + u' ' + unit;
+}
+
 // The program's lists, as Qt's own combo box interface shows them, with the chosen item as
 // their text as well: Orca 43 finds a list's item only through a text or a selection
 // interface, and Qt 6.4 gives a list neither, so the item was never spoken.
@@ -410,8 +445,8 @@ public:
         // Orca 43 passes over the events Qt sends when a list's item changes; the item put in
         // as its text, all of it selected, is what it speaks. (Told that the old item was taken
         // out, it says «Выбранное удалено» first.)
-        QObject::connect(list, &QComboBox::currentTextChanged, list, [list](const QString &text) {
-            QAccessibleTextInsertEvent event(list, 0, text);
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list] {
+            QAccessibleTextInsertEvent event(list, 0, itemSaid(list));
             tell(&event);
         });
     }
@@ -446,6 +481,9 @@ public:
         if (which == QAccessible::Value ||
             (which == QAccessible::Name && widget()->accessibleName().isEmpty()))
             return list()->currentText();
+        // The unit is said with the item (itemSaid), not again after it.
+        if (which == QAccessible::Description)
+            return {};
         return QAccessibleWidget::text(which);
     }
 
@@ -479,7 +517,7 @@ protected:
     // The chosen item, all of it selected.
     QString shownText() const override
     {
-        return list()->currentText();
+        return itemSaid(list());
     }
     bool selected() const override
     {
@@ -564,9 +602,28 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
 
 } // namespace
 
+// Qt selects a field's text as the Tab key enters it and unselects it as it is left, before
+// it tells the screen reader of the new focus: Orca 43 then spoke the new value before its
+// caption, and «Текст не выделен» for the field left. A field's selection and cursor are told
+// only while it has the focus and the screen reader knows it has: its focus event says them.
+bool passesToScreenReader(const QAccessibleEvent &event)
+{
+    const QAccessible::Event type = event.type();
+    if (type == QAccessible::Focus) {
+        told = event.object();
+    } else if (type == QAccessible::TextSelectionChanged || type == QAccessible::TextCaretMoved) {
+        QObject *field = event.object();
+        if (qobject_cast<QLineEdit *>(field) &&
+            (field != QApplication::focusWidget() || field != told))
+            return false;
+    }
+    return true;
+}
+
 void installAccessibility()
 {
     QAccessible::installFactory(windowInterface);
+    passOn = QAccessible::installUpdateHandler(filterUpdate);
 }
 
 void recordAccessibilityEvents(void (*recorder)(QAccessibleEvent *event))

@@ -14,6 +14,10 @@ class QString;
 // are then found before Qt's own.
 void installAccessibility();
 
+// Whether an event Qt raises reaches the screen reader: all do but a field's selection and
+// cursor while the field is being entered or left (the events of the focus moving say them).
+bool passesToScreenReader(const QAccessibleEvent &event);
+
 // Also hands the events the window sends itself (a list's new item) to `recorder`: the
 // offscreen platform has no screen reader to take them, so a test looks at them here.
 void recordAccessibilityEvents(void (*recorder)(QAccessibleEvent *event));

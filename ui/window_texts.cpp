@@ -92,3 +92,19 @@ QString fieldsToCheck(const TForm1 &form, const std::vector<calc::Input> &inputs
     return QStringLiteral("Проверьте: ") + captions.join(QStringLiteral(", ")) +
            (inputs.size() > named ? QStringLiteral(" и др.") : QString());
 }
+
+QString modelChoiceSaid(const TForm1 &form)
+{
+    QStringList said;
+    for (const layout::ListRow &row : layout::listRows)
+        if (row.input && row.unit)
+            said << QString::fromUtf8(row.name) + u' ' + (form.*row.list.member)->currentText() +
+                        u' ' + (form.*row.unit.control.member)->text();
+    for (const layout::ModelText<QLineEdit> &written : layout::modelFields) {
+        for (const layout::FieldRow &row : layout::fieldRows)
+            if (row.field.member == written.control)
+                said << fieldCaption(form, row) + u' ' + (form.*row.field.member)->text() + u' ' +
+                            (form.*row.unit.control.member)->text();
+    }
+    return said.join(QStringLiteral(", "));
+}

@@ -34,5 +34,9 @@ QString inputCaption(const TForm1 &form, calc::Input input);
 // «и др.»; empty for none.
 QString fieldsToCheck(const TForm1 &form, const std::vector<calc::Input> &inputs);
 
+// What a screen reader is told after a model choice: the thickness selected and the five fields
+// the choice wrote, each by its caption, value and unit.
+QString modelChoiceSaid(const TForm1 &form);
+
 // The inputs of a set, in the order the Tab key visits their controls.
 std::vector<calc::Input> inKeyboardOrder(calc::InputSet inputs);
