@@ -38,23 +38,6 @@ const std::string &Figures::shown(Result result) const
     return figures[indexOf(result)].shown;
 }
 
-namespace {
-
-// Whether a text now reads otherwise than the one a figure was computed from: "150,0" and
-// "150" read alike; a text that does not read as a number is always a change.
-bool readsOtherwise(const std::string &now, const std::string &then)
-{
-    if (now == then)
-        return false;
-    try {
-        return StrToFloat(now) != StrToFloat(then);
-    } catch (const FloatFailure &) {
-        return true;
-    }
-}
-
-} // namespace
-
 bool Figures::isStale(Result result, const InputTexts &now) const
 {
     const Figure &figure = figures[indexOf(result)];
@@ -62,7 +45,7 @@ bool Figures::isStale(Result result, const InputTexts &now) const
         return false;
     return std::ranges::any_of(allInputs, [&](Input input) {
         return (inputsOf(result) & bit(input)) &&
-               readsOtherwise(now[indexOf(input)], (*figure.computedFrom)[indexOf(input)]);
+               !readsAlike(now[indexOf(input)], (*figure.computedFrom)[indexOf(input)]);
     });
 }
 

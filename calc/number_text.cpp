@@ -98,6 +98,15 @@ Extended StrToFloat(std::string_view text)
     return negative ? -value : value;
 }
 
+bool readsAlike(std::string_view a, std::string_view b)
+{
+    try {
+        return StrToFloat(a) == StrToFloat(b);
+    } catch (const FloatFailure &) {
+        return false;
+    }
+}
+
 double RoundTo(Extended value, int digit)
 {
     const Extended power = powerOfTen(digit >= 0 ? digit : -digit);

@@ -21,6 +21,10 @@ Extended StrToFloat(std::string_view text);
 // digits; a double converts to it exactly.
 double RoundTo(Extended value, int digit);
 
+// Whether two texts read as the same number ("150" and "150,0"); a text that does not read as
+// a number is like no other.
+bool readsAlike(std::string_view a, std::string_view b);
+
 // Shows a value with 15 significant digits, a decimal comma and no trailing zeros,
 // switching to the E form outside 10^-4 .. 10^15. A figure is shown from its double; a text
 // as it was read, from its extended value.

@@ -246,12 +246,8 @@ std::vector<calc::Input> differingFromCatalogue(int modelIndex, int thickness,
         if (window == texts.end() || !reference)
             continue;
         // "30" and "30,0" are the same power: only a different value changes the figure.
-        try {
-            if (calc::StrToFloat(window->second) == calc::StrToFloat(*reference))
-                continue;
-        } catch (const calc::FloatFailure &) {
-        }
-        differing.push_back(input);
+        if (!calc::readsAlike(window->second, *reference))
+            differing.push_back(input);
     }
     return differing;
 }
