@@ -2,6 +2,7 @@
 // The figures after a calculation: drawn as not recalculated once an input they come from
 // changes, the total explained by its shares, each figure selectable and copied, and the whole
 // estimate copied while every figure is current.
+#include "copied_table.h"
 #include "window_driver.h"
 
 #include "ui/notice_band.h"
@@ -171,45 +172,6 @@ QAction *itemOf(const QMenu *menu, const char *name)
         if (action->objectName() == QLatin1String(name))
             return action;
     return nullptr;
-}
-
-// The rows of a table copied as HTML, each cell written as CopiedEstimate writes it, once its
-// attributes agree: LibreOffice's sdval and sdnum, Excel's x:num and mso-number-format.
-QStringList htmlRows(const QString &html)
-{
-    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"));
-    static const QRegularExpression cellPattern(QStringLiteral("<td([^>]*)>(.*?)</td>"));
-    static const QRegularExpression attributePattern(QStringLiteral(R"re(([\w:]+)="([^"]*)")re"));
-    QStringList rows;
-    for (const QRegularExpressionMatch &row : rowPattern.globalMatch(html)) {
-        QStringList cells;
-        for (const QRegularExpressionMatch &cell : cellPattern.globalMatch(row.captured(1))) {
-            QHash<QString, QString> attributes;
-            for (const QRegularExpressionMatch &a : attributePattern.globalMatch(cell.captured(1)))
-                attributes.insert(a.captured(1), a.captured(2));
-            QString text = cell.captured(2);
-            text.replace("&lt;", "<")
-                .replace("&gt;", ">")
-                .replace("&quot;", "\"")
-                .replace("&amp;", "&");
-            const QString value = attributes.value("sdval");
-            const QString format = attributes.value("sdnum").section(u';', 2);
-            const QString excel = attributes.value("style");
-            QString written;
-            if (value.isEmpty() && format == "@" && excel == "mso-number-format:'\\@'")
-                written = "T:" + text;
-            else if (format == "0.0%" && attributes.value("x:num") == value &&
-                     excel == "mso-number-format:'0.0%'")
-                written = "P:" + text + u'|' + value;
-            else if (format == "General" && attributes.value("x:num") == value && excel.isEmpty())
-                written = "N:" + text + u'|' + value;
-            else
-                written = "?:" + cell.captured(0);
-            cells << written;
-        }
-        rows << cells.join(u'\t');
-    }
-    return rows;
 }
 
 } // namespace
