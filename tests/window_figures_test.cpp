@@ -568,6 +568,7 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
             expected << (c.why ? "Копировать расчёт (disabled)" : "Копировать расчёт");
             if (c.why)
                 expected << QString::fromUtf8(c.why) + " (disabled)";
+            expected << "Сравнить аппараты…";
             QCOMPARE(items, expected);
 
             // The arrow keys reach the disabled item and its reason.
@@ -612,13 +613,15 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         QTest::keyClick(figure, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), figure->text());
 
-        // Its context menu, in Russian, copies it too, and offers the whole estimate.
+        // Its context menu, in Russian, copies it too, and offers the whole estimate and the
+        // comparison.
         std::unique_ptr<QMenu> menu(figure->createContextMenu());
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 texts << action->text();
-        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт"}));
+        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт",
+                                     "Сравнить аппараты…"}));
         figure->setSelection(0, 0);
         QApplication::clipboard()->clear();
         menu->actions().first()->trigger();
@@ -714,7 +717,7 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 texts << action->text();
-        QCOMPARE(texts, QStringList("Копировать расчёт"));
+        QCOMPARE(texts, QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
         // Chosen there, it copies the estimate.
         QApplication::clipboard()->setText("sentinel");
         itemOf(menu, "copyEstimate")->trigger();
