@@ -128,8 +128,8 @@ Cell computeCell(const LocalConditions &conditions, const Model &model, int thic
     try {
         calc::calculate(sheet);
     } catch (const calc::FloatFailure &failure) {
-        cell.failure =
-            Failure{kindOf(failure), failure.message(), sheet.lastRead, sheet.reads, sheet.written};
+        cell.failure = Failure{kindOf(failure), failure.message(), sheet.lastRead,
+                               sheet.reads,     sheet.written,     failure.inputs()};
     }
     // The total is the first result written.
     if (sheet.written > 0)

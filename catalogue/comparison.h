@@ -73,6 +73,9 @@ struct Failure
     calc::Input lastRead;
     int reads;
     int written;
+    // The inputs whose values make the failing step fail (calc::FloatFailure::inputs); none
+    // for a text that is not a number.
+    calc::InputSet inputs = 0;
 };
 
 struct Cell

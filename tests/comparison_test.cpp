@@ -434,6 +434,24 @@ TEST(Compare, SheetCostTooLargeForSomeCellsOnly)
     EXPECT_EQ(at100, std::vector<int>{4});
 }
 
+TEST(Compare, FailureNamesTheInputsOfItsStep)
+{
+    // What the window would name for the same calculation: the fields to check.
+    const auto namedBy = [](Input input, const char *text, int model, int thickness) {
+        catalogue::LocalConditions conditions = startUpConditions();
+        conditions[input] = text;
+        const catalogue::Cell cell = cellOf(catalogue::compare(conditions), model, thickness);
+        return cell.failure ? cell.failure->inputs : ~calc::InputSet(0);
+    };
+    // a divisor of zero: no metres cut per hour, a torch that never lasts
+    EXPECT_EQ(namedBy(Input::Edit7, "0", 2, 20), calc::bit(Input::Edit7));
+    EXPECT_EQ(namedBy(Input::Edit9, "0", 0, 5), calc::bit(Input::Edit9));
+    // a value far too large
+    EXPECT_EQ(namedBy(Input::Edit10, "1E4932", 4, 100), calc::bit(Input::Edit10));
+    // a text that is not a number names its field by where it stopped, not by its step
+    EXPECT_EQ(namedBy(Input::Edit1, "x", 3, 20), 0u);
+}
+
 TEST(LocalConditions, HoldOnlyTheSevenLocalInputs)
 {
     catalogue::LocalConditions conditions;

@@ -2,6 +2,7 @@
 // The figures after a calculation: drawn as not recalculated once an input they come from
 // changes, the total explained by its shares, each figure selectable and copied, and the whole
 // estimate copied while every figure is current.
+#include "copied_table.h"
 #include "window_driver.h"
 
 #include "ui/clipboard_table.h"
@@ -172,110 +173,6 @@ QAction *itemOf(const QMenu *menu, const char *name)
         if (action->objectName() == QLatin1String(name))
             return action;
     return nullptr;
-}
-
-QString unescaped(QString text)
-{
-    return text.replace("&lt;", "<")
-        .replace("&gt;", ">")
-        .replace("&quot;", "\"")
-        .replace("&amp;", "&");
-}
-
-// A number's format with the decimals the window shows: what a spreadsheet is to show it with.
-QString formatFor(QString shown, bool percent)
-{
-    if (percent)
-        shown.chop(2);
-    const QString mantissa = shown.section(u'E', 0, 0);
-    const int decimals = mantissa.contains(u',') ? int(mantissa.section(u',', 1).size()) : 0;
-    return "0" + (decimals ? "." + QString(decimals, u'0') : QString()) +
-           (shown.contains(u'E') ? "E+00" : "") + (percent ? " %" : "");
-}
-
-// The rows of a table copied as HTML, each cell written as CopiedEstimate writes it, once its
-// attributes agree: LibreOffice's sdval and sdnum, Excel's x:num and mso-number-format.
-QStringList htmlRows(const QString &html)
-{
-    static const QRegularExpression rowPattern(QStringLiteral("<tr>(.*?)</tr>"));
-    static const QRegularExpression cellPattern(QStringLiteral("<td([^>]*)>(.*?)</td>"));
-    static const QRegularExpression attributePattern(QStringLiteral("([\\w:]+)=\"([^\"]*)\""));
-    QStringList rows;
-    for (const QRegularExpressionMatch &row : rowPattern.globalMatch(html)) {
-        QStringList cells;
-        for (const QRegularExpressionMatch &cell : cellPattern.globalMatch(row.captured(1))) {
-            QHash<QString, QString> attributes;
-            for (const QRegularExpressionMatch &a : attributePattern.globalMatch(cell.captured(1)))
-                attributes.insert(a.captured(1), unescaped(a.captured(2)));
-            const QString text = unescaped(cell.captured(2));
-            const QString value = attributes.value("sdval");
-            const QStringList sdnum = attributes.value("sdnum").split(u';');
-            const QString excel = attributes.value("style");
-            const bool percent = text.endsWith(" %");
-            const QString format = formatFor(text, percent);
-            QString written;
-            if (value.isEmpty() && sdnum == QStringList{"1033", "0", "@"} &&
-                excel == "mso-number-format:'\\@'")
-                written = "T:" + text;
-            else if (sdnum == QStringList{"1033", "0", format} &&
-                     attributes.value("x:num") == value &&
-                     excel == "mso-number-format:'" +
-                                  QString(format).replace(".", "\\.").replace(" ", "\\ ") + "'")
-                written = (percent ? "P:" : "N:") + text + u'|' + value;
-            else
-                written = "?:" + cell.captured(0);
-            cells << written;
-        }
-        rows << cells.join(u'\t');
-    }
-    return rows;
-}
-
-// The HTML inside the clipboard's frame of byte offsets, once the offsets hold: the whole
-// document, and the table as the fragment.
-QString framedDocument(const QByteArray &framed)
-{
-    const auto offset = [&framed](const char *name) {
-        const qsizetype at = framed.indexOf(name);
-        return at < 0 ? -1 : framed.mid(at + qstrlen(name) + 1, 10).toLongLong();
-    };
-    const qsizetype start = offset("StartHTML"), end = offset("EndHTML");
-    const qsizetype fragment = offset("StartFragment"), fragmentEnd = offset("EndFragment");
-    if (start < 0 || end != framed.size() || !framed.mid(start).startsWith("<html") ||
-        framed.mid(fragment - 20, 20) != "<!--StartFragment-->" ||
-        !framed.mid(fragment).startsWith("<table") ||
-        framed.mid(fragmentEnd).left(18) != "<!--EndFragment-->" ||
-        !framed.left(fragmentEnd).endsWith("</table>"))
-        return QStringLiteral("(the frame's offsets are wrong)");
-    return QString::fromUtf8(framed.mid(start));
-}
-
-// The rows of Gnumeric's copied range, each cell written as CopiedEstimate writes it.
-QStringList gnumericRows(const QByteArray &xml)
-{
-    static const QRegularExpression cellPattern(
-        QStringLiteral("<gnm:Cell Row=\"(\\d+)\" Col=\"(\\d+)\" ValueType=\"(\\d+)\""
-                       "(?: ValueFormat=\"([^\"]*)\")?>(.*?)</gnm:Cell>"));
-    QList<QStringList> rows;
-    for (const QRegularExpressionMatch &cell : cellPattern.globalMatch(QString::fromUtf8(xml))) {
-        const int row = cell.captured(1).toInt(), column = cell.captured(2).toInt();
-        while (rows.size() <= row)
-            rows.append(QStringList());
-        while (rows[row].size() <= column)
-            rows[row].append(QString());
-        const QString content = unescaped(cell.captured(5));
-        const QString format = unescaped(cell.captured(4));
-        QString written = "?:" + cell.captured(0);
-        if (cell.captured(3) == "60" && format.isEmpty())
-            written = "T:" + content;
-        else if (cell.captured(3) == "40")
-            written = (format.endsWith(" %") ? "P:" : "N:") + format + u'|' + content;
-        rows[row][column] = written;
-    }
-    QStringList lines;
-    for (const QStringList &row : rows)
-        lines << row.join(u'\t');
-    return lines;
 }
 
 } // namespace
@@ -540,26 +437,12 @@ void WindowFiguresTest::copyEstimate()
     }
     QCOMPARE(copied->text(), asText.join(u'\n') + u'\n');
     // The table for a spreadsheet: every cell's kind and value as well.
-#ifdef Q_OS_WIN
-    QCOMPARE(htmlRows(copied->html()), expected);
-#else
+    QCOMPARE(copiedHtmlRows(*copied), expected);
+#ifndef Q_OS_WIN
     // No text/html: LibreOffice would ask how to import it, Gnumeric read it by the locale.
     QVERIFY(!copied->hasHtml());
-    QCOMPARE(htmlRows(framedDocument(copied->data(officeHtmlType))), expected);
     // Gnumeric's range: the same cells, a number with the format of its shown decimals.
-    QStringList asGnumeric;
-    for (const QString &row : expected) {
-        QStringList cells;
-        for (const QString &cell : row.split(u'\t')) {
-            const QString text = cell.section(u'|', 0, 0).mid(2);
-            cells << (cell.startsWith("T:")
-                          ? cell
-                          : cell.left(2) + formatFor(text, cell.startsWith("P:")) + u'|' +
-                                cell.section(u'|', 1));
-        }
-        asGnumeric << cells.join(u'\t');
-    }
-    QCOMPARE(gnumericRows(copied->data(gnumericType)), asGnumeric);
+    QCOMPARE(gnumericRows(copied->data(gnumericType)), asGnumericRows(expected));
 #endif
 }
 
@@ -702,6 +585,7 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
             expected << (c.why ? "Копировать расчёт (disabled)" : "Копировать расчёт");
             if (c.why)
                 expected << QString::fromUtf8(c.why) + " (disabled)";
+            expected << "Сравнить аппараты…";
             QCOMPARE(items, expected);
 
             // The arrow keys reach the disabled item and its reason.
@@ -746,13 +630,15 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         QTest::keyClick(figure, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), figure->text());
 
-        // Its context menu, in Russian, copies it too, and offers the whole estimate.
+        // Its context menu, in Russian, copies it too, and offers the whole estimate and the
+        // comparison.
         std::unique_ptr<QMenu> menu(figure->createContextMenu());
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 texts << action->text();
-        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт"}));
+        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт",
+                                     "Сравнить аппараты…"}));
         figure->setSelection(0, 0);
         QApplication::clipboard()->clear();
         menu->actions().first()->trigger();
@@ -878,7 +764,7 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())
                 texts << action->text();
-        QCOMPARE(texts, QStringList("Копировать расчёт"));
+        QCOMPARE(texts, QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
         // Chosen there, it copies the estimate.
         QApplication::clipboard()->setText("sentinel");
         itemOf(menu, "copyEstimate")->trigger();

@@ -5,6 +5,7 @@
 #include "calc/float_failure.h"
 #include "catalogue/choice.h"
 #include "ui/accessibility.h"
+#include "ui/comparison_window.h"
 #include "ui/error_box.h"
 #include "ui/figure_label.h"
 #include "ui/key_filter.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include <type_traits>
@@ -237,6 +239,12 @@ void TForm1::connectHandlers()
     for (const layout::FieldRow &row : layout::fieldRows)
         connect(this->*row.field.member, &QLineEdit::textChanged, results, &ResultRows::refresh);
     connect(D, &QComboBox::currentTextChanged, results, &ResultRows::refresh);
+
+    // The models compared, wherever the focus is in the window; the window itself is made
+    // when first opened.
+    auto *compare = new QShortcut(comparisonKeys(), this);
+    compare->setObjectName(QStringLiteral("compareKeys"));
+    connect(compare, &QShortcut::activated, this, [this] { ComparisonWindow::open(*this); });
 }
 
 void TForm1::placeOnScreen()
@@ -270,6 +278,9 @@ void TForm1::goToRefusedField()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The model list's tooltip and context menu belong to the comparison.
+    if (watched == V && ComparisonWindow::modelListEvent(*this, event))
+        return true;
     if (event->type() == QEvent::Wheel && (watched == V || watched == D) &&
         !static_cast<QWidget *>(watched)->hasFocus())
         return true;

@@ -597,6 +597,9 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox"))
         return new ListInterface(static_cast<QComboBox *>(object));
+    // The comparison's chart, drawn by itself, is told as a chart.
+    if (className == QLatin1String("ComparisonChart"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
     return nullptr;
 }
 

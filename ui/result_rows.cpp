@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/accessibility.h"
 #include "ui/clipboard_table.h"
+#include "ui/comparison_window.h"
 #include "ui/figure_label.h"
 #include "ui/notice_band.h"
 #include "ui/window_layout.h"
@@ -78,8 +79,11 @@ ResultRows::ResultRows(TForm1 &form) : QObject(&form), form(form)
     auto *keys = new QShortcut(estimateKeys, &form);
     keys->setObjectName(QStringLiteral("copyEstimateKeys"));
     connect(keys, &QShortcut::activated, this, &ResultRows::copyEstimate);
-    for (const layout::ResultRow &row : layout::resultRows)
+    for (const layout::ResultRow &row : layout::resultRows) {
         connect(figureOf(row.result), &FigureLabel::menuMade, this, &ResultRows::addEstimateItem);
+        connect(figureOf(row.result), &FigureLabel::menuMade, this,
+                [this](QMenu *menu) { ComparisonWindow::addMenuItem(this->form, menu); });
+    }
 
     refresh();
 }
@@ -265,6 +269,7 @@ bool ResultRows::showMenu(const QContextMenuEvent &event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
     addEstimateItem(menu);
+    ComparisonWindow::addMenuItem(form, menu);
     menu->popup(event.globalPos());
     return true;
 }

@@ -1,0 +1,862 @@
+// SPDX-License-Identifier: MIT
+// The comparison window beside the main one: its table against the comparison of the models
+// (the cheapest of each row marked, «—» where a model does not cut), what it says while a field
+// keeps figures from being computed, that it follows the fields as they change, a cell chosen
+// into the main window, the table copied, the model list's tooltip, the ways it is opened,
+// where it opens, how it closes, and that nothing of it exists before it is first opened.
+#include "copied_table.h"
+#include "window_driver.h"
+
+#include "catalogue/comparison.h"
+#include "ui/comparison_chart.h"
+#include "ui/comparison_window.h"
+#include "ui/window_texts.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolTip>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+// Texts put into fields, as a paste would put them (the keystroke filter is not in the way).
+struct Typed
+{
+    const char *field;
+    const char *text;
+};
+using Typing = std::vector<Typed>;
+
+void type(TForm1 &window, const Typing &typing)
+{
+    for (const Typed &typed : typing)
+        window.findChild<QLineEdit *>(typed.field)->setText(QString::fromUtf8(typed.text));
+}
+
+// The local conditions the window starts with, changed by `typing`, read off the layout's rows
+// rather than the window.
+catalogue::LocalConditions conditionsAfter(const Typing &typing)
+{
+    catalogue::LocalConditions conditions;
+    for (const layout::FieldRow &row : layout::fieldRows) {
+        if (std::ranges::find(catalogue::localInputs, row.input) == catalogue::localInputs.end())
+            continue;
+        conditions[row.input] = row.start;
+        for (const Typed &typed : typing)
+            if (std::string_view(typed.field) == row.field.name)
+                conditions[row.input] = typed.text;
+    }
+    return conditions;
+}
+
+ComparisonWindow *comparisonOf(const TForm1 &window)
+{
+    return window.findChild<ComparisonWindow *>();
+}
+
+ComparisonWindow *openComparison(TForm1 &window)
+{
+    ComparisonWindow *comparison = ComparisonWindow::open(window);
+    if (!QTest::qWaitForWindowExposed(comparison))
+        qWarning("the comparison was not exposed");
+    return comparison;
+}
+
+int rowOf(int thickness)
+{
+    return (thickness - catalogue::firstThickness) / catalogue::thicknessStep;
+}
+
+QStringList rowTexts(const QTableWidget &table, int thickness)
+{
+    QStringList texts;
+    for (int m = 0; m < table.columnCount(); ++m)
+        texts << table.item(rowOf(thickness), m)->text();
+    return texts;
+}
+
+// What is wrong with the table against the comparison: each cell must show its figure, marked
+// with «▼ » and bold where it is its row's lowest as shown, «—» where the model does not cut
+// the thickness and «?» where its total failed; the headers are the thicknesses and models.
+QStringList tableProblems(const QTableWidget &table, const catalogue::Comparison &comparison)
+{
+    QStringList problems;
+    if (table.rowCount() != int(comparison.rows.size()) ||
+        table.columnCount() != int(catalogue::models.size()))
+        return {QStringLiteral("%1 × %2 cells").arg(table.rowCount()).arg(table.columnCount())};
+    for (std::size_t r = 0; r < comparison.rows.size(); ++r) {
+        const catalogue::Row &row = comparison.rows[r];
+        const QString header = QStringLiteral("%1 мм").arg(row.thickness);
+        if (table.verticalHeaderItem(int(r))->text() != header)
+            problems << "row header " + table.verticalHeaderItem(int(r))->text();
+        const std::array<bool, 5> lowest = catalogue::cheapest(row);
+        for (std::size_t m = 0; m < row.cells.size(); ++m) {
+            const catalogue::Cell &cell = row.cells[m];
+            const QTableWidgetItem *item = table.item(int(r), int(m));
+            QString expected = !cell.cuts     ? QStringLiteral("—")
+                               : !cell.figure ? QStringLiteral("?")
+                                              : QString::fromStdString(cell.figure->total);
+            if (lowest[m])
+                expected = "▼ " + expected;
+            if (item->text() != expected || item->font().bold() != lowest[m])
+                problems << QStringLiteral("%1, %2: \"%3\"%4, not \"%5\"")
+                                .arg(qText(catalogue::models[m].name), header, item->text(),
+                                     item->font().bold() ? " bold" : "", expected);
+        }
+    }
+    for (std::size_t m = 0; m < catalogue::models.size(); ++m)
+        if (table.horizontalHeaderItem(int(m))->text() != qText(catalogue::models[m].name))
+            problems << "column header " + table.horizontalHeaderItem(int(m))->text();
+    return problems;
+}
+
+// A table of a row of five cells at one thickness.
+using Five = std::array<const char *, 5>;
+QStringList listOf(const Five &texts)
+{
+    QStringList list;
+    for (const char *text : texts)
+        list << QString::fromUtf8(text);
+    return list;
+}
+
+// Hours so many that the throughput per day cannot be rounded for the three fastest cells
+// (ЗОЛК-50 at 10 to 20 mm), and the apparatus share rounds away: ЗОЛК-40 and ЗОЛК-50 both come
+// to 5 at 25 mm and to 10 at 35 mm.
+const Typing endlessHours = {{"Edit3", "4E16"}};
+// Nothing costs anything: every model that cuts a thickness comes to 0.
+const Typing nothingCosts = {
+    {"Edit1", "0"}, {"Edit3", "1E9"}, {"Edit10", "0"}, {"Edit11", "0"}, {"Edit9", "1E30"}};
+
+const char *const startUpBasis =
+    "Из каталога — мощность, стоимость аппарата и плазмотрона каждого аппарата и режим резки "
+    "каждой толщины (скорость, длина реза 1 катодом); из окна — стоимость электроэнергии 150 "
+    "коп./кВт*ч, количество рабочих часов в день 8 час, коэфф. использования рабочего времени "
+    "резчиком 30 %, коэфф. использования электроэнергии 35 %, стоимость катода ЭЛ-07 69,62 руб, "
+    "стоимость сопла НЗ-25 79,65 руб, ресурс плазмотрона 360 час. Цены катода и сопла НЗ-25 и "
+    "ресурс плазмотрона ТР-25 от ЗОЛК-30 взяты для всех аппаратов.";
+
+// The item of a menu that has this name.
+QAction *itemOf(const QMenu *menu, const char *name)
+{
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+// The model list's tooltip, as hovering over it shows it.
+QString hoverTip(QComboBox *list)
+{
+    QToolTip::hideText();
+    const QPoint centre = list->rect().center();
+    QHelpEvent help(QEvent::ToolTip, centre, list->mapToGlobal(centre));
+    QApplication::sendEvent(list, &help);
+    if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("(no tooltip)");
+    return QToolTip::text();
+}
+
+} // namespace
+
+class ComparisonWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<driver::ReportedFailures> reported;
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init()
+    {
+        window = driver::openWindow();
+        reported = std::make_unique<driver::ReportedFailures>();
+    }
+    void cleanup()
+    {
+        // No step of the comparison ever reports a failure, let alone in a box.
+        QCOMPARE(reported->messages, QStringList());
+        QVERIFY(!QApplication::activeModalWidget());
+        QToolTip::hideText();
+        reported.reset();
+        window.reset();
+    }
+
+    void nothingExistsBeforeItIsOpened();
+    void tableRows_data();
+    void tableRows();
+    void cellTooltips_data();
+    void cellTooltips();
+    void failuresNameTheirFields_data();
+    void failuresNameTheirFields();
+    void basisLine();
+    void followsTheMainWindow();
+    void cellChosenIntoTheMainWindow_data();
+    void cellChosenIntoTheMainWindow();
+    void cellOfAThicknessNotCutChoosesNothing();
+    void tableCopied_data();
+    void tableCopied();
+    void modelListTooltip_data();
+    void modelListTooltip();
+    void menusOpenIt_data();
+    void menusOpenIt();
+    void shortcutFromAnywhere_data();
+    void shortcutFromAnywhere();
+    void placement_data();
+    void placement();
+    void opensWithinTheScreen();
+    void closingTheMainWindowClosesIt_data();
+    void closingTheMainWindowClosesIt();
+    void closingItLeavesTheMainWindow();
+    void screenReaderReadsATable();
+};
+
+void ComparisonWindowTest::nothingExistsBeforeItIsOpened()
+{
+    const auto nothing = [this] {
+        return !comparisonOf(*window) && !window->findChild<ComparisonChart *>() &&
+               !window->findChild<QTableWidget *>();
+    };
+    QVERIFY(nothing());
+    // Neither the model list's tooltip nor its menu makes it.
+    QVERIFY(hoverTip(window->V).startsWith("На 20 мм"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            window->V->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window->V, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    menu->close();
+    QVERIFY(nothing());
+
+    ComparisonWindow *comparison = openComparison(*window);
+    QCOMPARE(comparison->objectName(), QString("Comparison"));
+    QCOMPARE(comparison->windowTitle(), QString("Сравнение аппаратов ЗОЛК"));
+    QVERIFY(comparison->isWindow());
+    QVERIFY(!comparison->isModal());
+    QVERIFY(comparison->findChild<ComparisonChart *>());
+}
+
+void ComparisonWindowTest::tableRows_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<QStringList>("texts");
+    const auto row = [](const char *name, const Typing &typing, int thickness, const Five &texts) {
+        QTest::newRow(name) << typing << thickness << listOf(texts);
+    };
+    row("start-up, 20 мм", {}, 20, {"5,63", "5,18", "5,52", "3,85", "▼ 3,77"});
+    row("start-up, 5 мм: ЗОЛК-50 does not cut it", {}, 5, {"▼ 1,31", "1,75", "1,86", "1,6", "—"});
+    row("start-up, 45 мм: ЗОЛК-10 does not", {}, 45, {"—", "43,19", "45,99", "▼ 17,05", "17,82"});
+    row("start-up, 100 мм: ЗОЛК-50 alone", {}, 100, {"—", "—", "—", "—", "▼ 243,05"});
+    row("two lowest alike, both marked", endlessHours, 25, {"8,56", "6,98", "7,32", "▼ 5", "▼ 5"});
+    row("failed after its total: the total shown", endlessHours, 10,
+        {"1,77", "2,22", "2,32", "1,9", "▼ 1,65"});
+    row("every figure 0, every one marked", nothingCosts, 10, {"▼ 0", "▼ 0", "▼ 0", "▼ 0", "▼ 0"});
+    row("not a number: nothing computed", {{"Edit1", "150 коп"}}, 45, {"—", "?", "?", "?", "?"});
+    row("division by zero", {{"Edit7", "0"}}, 5, {"?", "?", "?", "?", "—"});
+}
+
+void ComparisonWindowTest::tableRows()
+{
+    QFETCH(Typing, typing);
+    QFETCH(int, thickness);
+    QFETCH(QStringList, texts);
+
+    type(*window, typing);
+    ComparisonWindow *comparison = openComparison(*window);
+    const QTableWidget &table = *comparison->table();
+    QCOMPARE(rowTexts(table, thickness), texts);
+    // Every cell, against the comparison of the same conditions.
+    QCOMPARE(tableProblems(table, catalogue::compare(conditionsAfter(typing))), QStringList());
+    // The chart has a point for every figure of the table.
+    const auto *chart = comparison->findChild<ComparisonChart *>();
+    for (int m = 0; m < 5; ++m) {
+        const QTableWidgetItem *item = table.item(rowOf(thickness), m);
+        const bool figure = item->text() != "—" && item->text() != "?";
+        const bool above0 = figure && !item->text().endsWith(" 0");
+        QCOMPARE(bool(chart->pointPosition(m, thickness)), above0);
+    }
+}
+
+void ComparisonWindowTest::cellTooltips_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a figure") << Typing{} << 3 << 20
+                              << "ЗОЛК-40, 20 мм: 3,85 руб; время разделки листа 2,25 час; "
+                                 "производительность 16,67 тонн/день"
+                              << "3,85 руб";
+    QTest::newRow("the lowest") << Typing{} << 4 << 20
+                                << "ЗОЛК-50, 20 мм: 3,77 руб; время разделки листа 1,88 час; "
+                                   "производительность 19,88 тонн/день"
+                                << "3,77 руб, дешевле всех";
+    QTest::newRow("not cut") << Typing{} << 0 << 45 << "ЗОЛК-10 не режет металл толщиной 45 мм"
+                             << "не режет";
+    QTest::newRow("failed after its total")
+        << endlessHours << 4 << 10
+        << "ЗОЛК-50, 10 мм: 1,65 руб; время разделки листа 0,91 час; остальное не рассчитано — "
+           "недопустимая операция. Проверьте: «Количество рабочих часов в день», «Коэфф. "
+           "использования рабочего времени резчиком»"
+        << "1,65 руб, дешевле всех";
+    QTest::newRow("not a number") << Typing{{"Edit12", "35%"}} << 2 << 20
+                                  << "ЗОЛК-30, 20 мм: не рассчитано — не число. Проверьте: "
+                                     "«Коэфф. использования электроэнергии»"
+                                  << "не рассчитано";
+    QTest::newRow("division by zero") << Typing{{"Edit9", "0"}} << 1 << 30
+                                      << "ЗОЛК-20, 30 мм: не рассчитано — деление на ноль. "
+                                         "Проверьте: «Ресурс плазмотрона»"
+                                      << "не рассчитано";
+}
+
+void ComparisonWindowTest::cellTooltips()
+{
+    QFETCH(Typing, typing);
+    QFETCH(int, model);
+    QFETCH(int, thickness);
+    QFETCH(QString, tip);
+    QFETCH(QString, spoken);
+
+    type(*window, typing);
+    ComparisonWindow *comparison = openComparison(*window);
+    const QTableWidgetItem *item = comparison->table()->item(rowOf(thickness), model);
+    QCOMPARE(item->toolTip(), tip);
+    QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), spoken);
+    QCOMPARE(item->data(Qt::AccessibleDescriptionRole).toString(), tip);
+}
+
+void ComparisonWindowTest::failuresNameTheirFields_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("all computed") << Typing{} << "";
+    QTest::newRow("not a number")
+        << Typing{{"Edit1", "150 коп"}}
+        << "Таблица и график не рассчитаны: не число. Проверьте: «Стоимость электроэнергии»";
+    QTest::newRow("empty") << Typing{{"Edit3", ""}}
+                           << "Таблица и график не рассчитаны: не число. Проверьте: "
+                              "«Количество рабочих часов в день»";
+    QTest::newRow("two, in the order of the Tab key")
+        << Typing{{"Edit3", "x"}, {"Edit11", "79.65"}}
+        << "Таблица и график не рассчитаны: не число. Проверьте: «Стоимость сопла НЗ-25», "
+           "«Количество рабочих часов в день»";
+    QTest::newRow("a step failing for every cell")
+        << Typing{{"Edit7", "0"}}
+        << "Не всё рассчитано в ячейках: 63 — деление на ноль. Проверьте: «Коэфф. использования "
+           "рабочего времени резчиком»";
+    QTest::newRow("a step failing for some cells")
+        << endlessHours
+        << "Не всё рассчитано в ячейках: 3 — недопустимая операция. Проверьте: «Количество "
+           "рабочих часов в день», «Коэфф. использования рабочего времени резчиком»";
+}
+
+void ComparisonWindowTest::failuresNameTheirFields()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, line);
+
+    ComparisonWindow *comparison = openComparison(*window);
+    auto *problems = comparison->findChild<QLabel *>("problems");
+    // Typed while it is open, and said in place of the figures, without a box.
+    type(*window, typing);
+    QTRY_COMPARE(problems->text(), line);
+    QCOMPARE(problems->isVisible(), !line.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Whatever the fields hold, the window's own figures are untouched.
+    QCOMPARE(driver::figuresOf(*window), QStringList(7, "?"));
+    // And the line goes as the field is put right.
+    type(*window, {{"Edit1", "150"}, {"Edit3", "8"}, {"Edit7", "30"}, {"Edit11", "79,65"}});
+    QTRY_COMPARE(problems->text(), QString());
+    QVERIFY(!problems->isVisible());
+}
+
+void ComparisonWindowTest::basisLine()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    auto *basis = comparison->findChild<QLabel *>("basis");
+    QCOMPARE(basis->text(), QString::fromUtf8(startUpBasis));
+    // Power written otherwise but of the same value, and the cutting mode of the thickness: the
+    // catalogue's values.
+    type(*window, {{"Edit13", "30,0"}, {"Edit4", "12,50"}});
+    QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 150 коп"));
+    QCOMPARE(basis->text(), QString::fromUtf8(startUpBasis));
+    // Values of their own: the comparison says it keeps the catalogue's.
+    type(*window, {{"Edit13", "31"}, {"Edit8", "3000"}, {"Edit5", "abc"}});
+    QTRY_VERIFY(basis->text().endsWith(
+        "Мощность, стоимость плазмотрона и длина реза 1 катодом в окне не такие, как в каталоге: "
+        "сравнение берёт каталожные."));
+    // and its figures are still the catalogue's
+    QCOMPARE(rowTexts(*comparison->table(), 20),
+             listOf({"5,63", "5,18", "5,52", "3,85", "▼ 3,77"}));
+    // A long paste is quoted cut short.
+    type(*window, {{"Edit1", "1234567890123456789012345678901234567890"}});
+    QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 12345678901234567890123… коп"));
+}
+
+void ComparisonWindowTest::followsTheMainWindow()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    const QTableWidget &table = *comparison->table();
+    auto *chart = comparison->findChild<ComparisonChart *>();
+    auto *basis = comparison->findChild<QLabel *>("basis");
+
+    // A key typed into a field.
+    window->Edit1->setFocus();
+    window->Edit1->end(false);
+    driver::typeKey(window->Edit1, Qt::Key_0, {}, "0");
+    QCOMPARE(window->Edit1->text(), QString("1500"));
+    const catalogue::Comparison dearer = catalogue::compare(conditionsAfter({{"Edit1", "1500"}}));
+    QTRY_COMPARE(tableProblems(table, dearer), QStringList());
+    QVERIFY(basis->text().contains("стоимость электроэнергии 1500 коп"));
+    QVERIFY(chart->accessibleDescription().endsWith(QString::fromStdString(
+        "на 20 мм дешевле всего ЗОЛК-40: " + dearer.row(20)->cells[3].figure->total + " руб")));
+
+    // Another model and thickness chosen in the main window: the current line, row and column.
+    QVERIFY(driver::chooseItem(window->V, 4));
+    QVERIFY(driver::chooseItem(window->D, window->D->findText("50")));
+    const QList<ComparisonChart::Tick> ticks = chart->xTicks();
+    const auto tick50 = std::ranges::find(ticks, 50.0, &ComparisonChart::Tick::value);
+    QTRY_COMPARE(chart->currentThicknessPosition(), std::optional(tick50->position));
+    QVERIFY(chart->lineWidth(4) > chart->lineWidth(2));
+    QVERIFY(table.horizontalHeaderItem(4)->font().bold());
+    QVERIFY(!table.horizontalHeaderItem(2)->font().bold());
+    QVERIFY(table.verticalHeaderItem(rowOf(50))->font().bold());
+    QVERIFY(!table.verticalHeaderItem(rowOf(20))->font().bold());
+    QVERIFY(basis->text().contains("сопла НЗ-35 и ресурс плазмотрона ТР-35 от ЗОЛК-50"));
+    // A thickness selected from code writes no field, and is followed all the same.
+    window->D->setCurrentIndex(window->D->findText("35"));
+    QTRY_VERIFY(table.verticalHeaderItem(rowOf(35))->font().bold());
+
+    // Closed, it catches up as it is opened again.
+    comparison->close();
+    type(*window, {{"Edit1", "150"}});
+    QCOMPARE(openComparison(*window), comparison);
+    QCOMPARE(tableProblems(table, catalogue::compare(conditionsAfter({}))), QStringList());
+}
+
+void ComparisonWindowTest::cellChosenIntoTheMainWindow_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("thickness");
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("ЗОЛК-50, 100 мм, Enter") << 4 << 100 << false;
+    QTest::newRow("ЗОЛК-10, 5 мм, double-click") << 0 << 5 << true;
+    QTest::newRow("ЗОЛК-40, 80 мм, double-click") << 3 << 80 << true;
+    QTest::newRow("the current model, another thickness, Enter") << 2 << 35 << false;
+    QTest::newRow("the current model and thickness, Enter") << 2 << 20 << false;
+}
+
+void ComparisonWindowTest::cellChosenIntoTheMainWindow()
+{
+    QFETCH(int, model);
+    QFETCH(int, thickness);
+    QFETCH(bool, byDoubleClick);
+
+    // A price of the user's own, kept; a power of the user's own, which the choice rewrites.
+    type(*window, {{"Edit10", "75"}, {"Edit13", "99"}});
+    ComparisonWindow *comparison = openComparison(*window);
+    QTableWidget *table = comparison->table();
+    QTRY_VERIFY(comparison->findChild<QLabel *>("basis")->text().contains("ЭЛ-07 75 руб"));
+    const catalogue::Cell cell = comparison->comparison().row(thickness)->cells[std::size_t(model)];
+
+    QTableWidgetItem *item = table->item(rowOf(thickness), model);
+    table->scrollToItem(item);
+    if (byDoubleClick) {
+        // The press of a double click comes first, as the window system sends it.
+        const QPoint centre = table->visualItemRect(item).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    } else {
+        table->setCurrentItem(item);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Return);
+    }
+
+    // The two lists as the user would have chosen them, and what the choice writes.
+    QCOMPARE(window->V->currentIndex(), model);
+    QCOMPARE(window->D->currentText(), QString::number(thickness));
+    for (calc::Input input : catalogue::referenceInputs)
+        QCOMPARE(inputText(*window, input),
+                 qText(*catalogue::catalogueText(model, thickness, input)));
+    QCOMPARE(window->Label59->text(), qText(catalogue::models[std::size_t(model)].nozzle));
+    QCOMPARE(window->Label60->text(), qText(catalogue::models[std::size_t(model)].torch));
+    QCOMPARE(window->Edit10->text(), QString("75"));
+    // The user is taken to «Рассчитать», and its figures are the cell's.
+    QTRY_COMPARE(QApplication::activeWindow(), window.get());
+    QTRY_COMPARE(QApplication::focusWidget(), window->Button1);
+    QTest::keyClick(window->Button1, Qt::Key_Space);
+    QCOMPARE(window->Label32->text(), qText(cell.figure->total));
+    QCOMPARE(window->Label50->text(), qText(*cell.figure->sheetTime));
+    QCOMPARE(window->Label54->text(), qText(*cell.figure->perDay));
+    // The comparison follows the choice.
+    QTRY_VERIFY(table->horizontalHeaderItem(model)->font().bold());
+}
+
+void ComparisonWindowTest::cellOfAThicknessNotCutChoosesNothing()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    QTableWidget *table = comparison->table();
+    const calc::InputTexts before = inputTexts(*window);
+    QTableWidgetItem *item = table->item(rowOf(45), 0); // ЗОЛК-10 cuts up to 40 mm
+    QCOMPARE(item->text(), QString("—"));
+
+    const QPoint centre = table->visualItemRect(item).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    table->setCurrentItem(item);
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(window->V->currentIndex(), 2);
+    QCOMPARE(inputTexts(*window), before);
+    QCOMPARE(driver::itemsOf(window->D).size(), 10);
+    QCOMPARE(QApplication::activeWindow(), comparison);
+}
+
+void ComparisonWindowTest::tableCopied_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Ctrl+C") << false;
+    QTest::newRow("«Копировать таблицу»") << true;
+}
+
+void ComparisonWindowTest::tableCopied()
+{
+    QFETCH(bool, byMenu);
+
+    ComparisonWindow *comparison = openComparison(*window);
+    comparison->today = [] { return QDate(2026, 12, 24); };
+    QTableWidget *table = comparison->table();
+    QApplication::clipboard()->setText("before");
+    if (byMenu) {
+        const QPoint place = table->visualItemRect(table->item(2, 2)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, place,
+                                table->viewport()->mapToGlobal(place));
+        QApplication::sendEvent(table->viewport(), &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *copy = itemOf(menu, "copyTable");
+        QVERIFY(copy);
+        QCOMPARE(copy->text(), QString("Копировать таблицу"));
+        QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
+        copy->trigger();
+        menu->close();
+    } else {
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    }
+
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    const QStringList lines = copied->text().split(u'\n');
+    QCOMPARE(lines.size(), 3 + 20 + 1 + 1); // the last line ends with a newline too
+    QCOMPARE(lines[0], QString("Сравнение аппаратов ЗОЛК\t24.12.2026"));
+    QCOMPARE(lines[1], QString("Себестоимость 1 м реза, руб"));
+    QCOMPARE(lines[2], QString("Толщина металла, мм\tЗОЛК-10\tЗОЛК-20\tЗОЛК-30\tЗОЛК-40\tЗОЛК-50"));
+    QCOMPARE(lines[3], QString("5\t1,31\t1,75\t1,86\t1,6\t—"));
+    QCOMPARE(lines[6], QString("20\t5,63\t5,18\t5,52\t3,85\t3,77"));
+    QCOMPARE(lines[22], QString("100\t—\t—\t—\t—\t243,05"));
+    QCOMPARE(lines[23], QString::fromUtf8(startUpBasis));
+    QCOMPARE(lines[24], QString());
+
+    const QStringList rows = copiedHtmlRows(*copied);
+    QCOMPARE(rows.size(), 24);
+    QCOMPARE(rows[0], QString("T:Сравнение аппаратов ЗОЛК\tT:24.12.2026"));
+    QCOMPARE(rows[2], QString("T:Толщина металла, мм\tT:ЗОЛК-10\tT:ЗОЛК-20\tT:ЗОЛК-30\tT:ЗОЛК-40\t"
+                              "T:ЗОЛК-50"));
+    QCOMPARE(rows[3], QString("N:5|5\tN:1,31|1.31\tN:1,75|1.75\tN:1,86|1.86\tN:1,6|1.6\tT:—"));
+    QCOMPARE(rows[6],
+             QString("N:20|20\tN:5,63|5.63\tN:5,18|5.18\tN:5,52|5.52\tN:3,85|3.85\tN:3,77|3.77"));
+    QCOMPARE(rows[23], "T:" + QString::fromUtf8(startUpBasis));
+}
+
+void ComparisonWindowTest::modelListTooltip_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("tip");
+    const QString keys = "\nСравнить все: Ctrl+Shift+A";
+    QTest::newRow("start-up") << Typing{} << "20"
+                              << "На 20 мм при ваших ценах: ЗОЛК-50 3,77 руб; ЗОЛК-40 3,85 руб; "
+                                 "ЗОЛК-20 5,18 руб; ЗОЛК-30 5,52 руб; ЗОЛК-10 5,63 руб" +
+                                     keys;
+    QTest::newRow("a dearer electricity")
+        << Typing{{"Edit1", "300"}} << "20"
+        << "На 20 мм при ваших ценах: ЗОЛК-50 4,68 руб; ЗОЛК-40 4,72 руб; ЗОЛК-20 6,12 руб; "
+           "ЗОЛК-30 6,69 руб; ЗОЛК-10 6,77 руб" +
+               keys;
+    QTest::newRow("another thickness")
+        << Typing{} << "45"
+        << "На 45 мм при ваших ценах: ЗОЛК-40 17,05 руб; ЗОЛК-50 17,82 руб; ЗОЛК-20 43,19 руб; "
+           "ЗОЛК-30 45,99 руб" +
+               keys;
+    QTest::newRow("not a number: the shortcut alone")
+        << Typing{{"Edit9", "360 час"}} << "20" << keys.mid(1);
+}
+
+void ComparisonWindowTest::modelListTooltip()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, thickness);
+    QFETCH(QString, tip);
+
+    type(*window, typing);
+    window->D->setCurrentIndex(window->D->findText(thickness));
+    QCOMPARE(hoverTip(window->V), tip);
+    // Shown, not set: the list's description stays its own, empty, and not the ranking.
+    QCOMPARE(window->V->toolTip(), QString());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(window->V);
+    QCOMPARE(list->text(QAccessible::Description), QString());
+    QVERIFY(!comparisonOf(*window));
+}
+
+void ComparisonWindowTest::menusOpenIt_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("the results area") << "Label42"
+                                      << QStringList{"Копировать расчёт",
+                                                     "Не все результаты рассчитаны: нажмите "
+                                                     "«Рассчитать»",
+                                                     "Сравнить аппараты…"};
+    QTest::newRow("a figure") << "Label46"
+                              << QStringList{"Копировать", "Выделить всё", "Копировать расчёт",
+                                             "Не все результаты рассчитаны: нажмите "
+                                             "«Рассчитать»",
+                                             "Сравнить аппараты…"};
+    QTest::newRow("the model list") << "V" << QStringList{"Сравнить аппараты…"};
+}
+
+void ComparisonWindowTest::menusOpenIt()
+{
+    QFETCH(QString, where);
+    QFETCH(QStringList, items);
+
+    auto *widget = window->findChild<QWidget *>(where);
+    const QPoint centre = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+    QApplication::sendEvent(widget, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    QCOMPARE(texts, items);
+    QAction *compare = itemOf(menu, "compareModels");
+    QVERIFY(compare);
+    QCOMPARE(compare->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    QVERIFY(compare->isShortcutVisibleInContextMenu());
+    QVERIFY(!comparisonOf(*window));
+    menu->setActiveAction(compare);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(comparisonOf(*window));
+    QTRY_VERIFY(comparisonOf(*window)->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), comparisonOf(*window));
+}
+
+void ComparisonWindowTest::shortcutFromAnywhere_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a field, its text selected") << "Edit1";
+    QTest::newRow("a field of the model's") << "Edit13";
+    QTest::newRow("the model list") << "V";
+    QTest::newRow("the thickness list") << "D";
+    QTest::newRow("«Рассчитать»") << "Button1";
+}
+
+void ComparisonWindowTest::shortcutFromAnywhere()
+{
+    QFETCH(QString, focus);
+
+    auto *widget = window->findChild<QWidget *>(focus);
+    QApplication::setActiveWindow(window.get());
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    auto *field = qobject_cast<QLineEdit *>(widget);
+    if (field)
+        field->selectAll();
+    const calc::InputTexts before = inputTexts(*window);
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(comparisonOf(*window));
+    QTRY_VERIFY(comparisonOf(*window)->isVisible());
+    // It types nothing, and the field keeps its selection.
+    QCOMPARE(inputTexts(*window), before);
+    if (field)
+        QCOMPARE(field->selectedText(), field->text());
+    // Pressed again, from the main window, it brings the same window to the front.
+    QApplication::setActiveWindow(window.get());
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->findChildren<ComparisonWindow *>().size(), 1);
+    QTRY_COMPARE(QApplication::activeWindow(), comparisonOf(*window));
+}
+
+void ComparisonWindowTest::placement_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("place");
+    // The window manager's frame: 2 pixels, and a 25-pixel title bar; the comparison needs
+    // 300 × 300 at least.
+    QTest::newRow("beside, on the right") << QRect(100, 200, 649, 366) << QSize(600, 700)
+                                          << QRect(0, 0, 1920, 1040) << QRect(751, 225, 600, 700);
+    QTest::newRow("on the right, the left having a little more room")
+        << QRect(638, 371, 645, 339) << QSize(593, 700) << QRect(0, 0, 1920, 1080)
+        << QRect(1285, 378, 593, 700);
+    QTest::newRow("whole on the left rather than narrowed on the right")
+        << QRect(900, 200, 649, 366) << QSize(600, 700) << QRect(0, 0, 1920, 1040)
+        << QRect(298, 225, 600, 700);
+    QTest::newRow("on the left, where the right has no room")
+        << QRect(1200, 200, 649, 366) << QSize(600, 700) << QRect(0, 0, 1920, 1040)
+        << QRect(598, 225, 600, 700);
+    QTest::newRow("narrowed to the room beside")
+        << QRect(315, 200, 649, 366) << QSize(600, 700) << QRect(0, 0, 1280, 1024)
+        << QRect(966, 225, 312, 700);
+    QTest::newRow("over the freer side, neither having room")
+        << QRect(70, 100, 649, 366) << QSize(600, 700) << QRect(0, 0, 800, 600)
+        << QRect(198, 25, 600, 573);
+    QTest::newRow("over the freer side, on the left")
+        << QRect(90, 100, 649, 366) << QSize(600, 300) << QRect(0, 0, 800, 600)
+        << QRect(2, 125, 600, 300);
+    QTest::newRow("wider and taller than the screen")
+        << QRect(70, 100, 649, 366) << QSize(3000, 2000) << QRect(0, 0, 800, 600)
+        << QRect(2, 25, 796, 573);
+    QTest::newRow("a main window partly off the screen")
+        << QRect(100, -50, 649, 366) << QSize(600, 700) << QRect(0, 0, 1920, 1040)
+        << QRect(751, 25, 600, 700);
+    QTest::newRow("a second screen, to the right of the first")
+        << QRect(2000, 900, 649, 366) << QSize(600, 400) << QRect(1920, 0, 1280, 1024)
+        << QRect(2651, 622, 547, 400);
+}
+
+void ComparisonWindowTest::placement()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, preferred);
+    QFETCH(QRect, screen);
+    QFETCH(QRect, place);
+    const QMargins frame(2, 25, 2, 2);
+    const QRect got = comparisonPlace(main, frame, preferred, QSize(300, 300), screen);
+    QCOMPARE(got, place);
+    QVERIFY(screen.contains(got.marginsAdded(frame)));
+}
+
+void ComparisonWindowTest::opensWithinTheScreen()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(comparison->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(comparison->frameGeometry().x())
+                            .arg(comparison->frameGeometry().y())
+                            .arg(comparison->frameGeometry().width())
+                            .arg(comparison->frameGeometry().height())));
+    // The offscreen screen has no room beside the main window: over its freer side.
+    QVERIFY(comparison->frameGeometry().intersects(window->frameGeometry()));
+}
+
+void ComparisonWindowTest::closingTheMainWindowClosesIt_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("Закрыть") << true;
+    QTest::newRow("the close box") << false;
+}
+
+void ComparisonWindowTest::closingTheMainWindowClosesIt()
+{
+    QFETCH(bool, byButton);
+    ComparisonWindow *comparison = openComparison(*window);
+    // The comparison goes with the main window, and the program ends.
+    bool closedWithIt = false;
+    QTimer::singleShot(0, window.get(), [this, byButton, comparison, &closedWithIt] {
+        if (byButton)
+            QTest::mouseClick(window->Button2, Qt::LeftButton);
+        else
+            window->close();
+        closedWithIt = !comparison->isVisible();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!window->isVisible());
+    QVERIFY(closedWithIt);
+}
+
+void ComparisonWindowTest::closingItLeavesTheMainWindow()
+{
+    window->Button1->click();
+    const QStringList figures = driver::figuresOf(*window);
+    const calc::InputTexts texts = inputTexts(*window);
+    ComparisonWindow *comparison = openComparison(*window);
+    // The program goes on: only the guard ends the event loop.
+    QTimer::singleShot(0, comparison, [comparison] { comparison->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    guard.start(200);
+    QCOMPARE(QApplication::exec(), 7);
+    QVERIFY(!comparison->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(driver::figuresOf(*window), figures);
+    QCOMPARE(inputTexts(*window), texts);
+    QVERIFY(!driver::resultsOf(*window).isStale(calc::Result::Label32));
+}
+
+void ComparisonWindowTest::screenReaderReadsATable()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(comparison->table());
+    QVERIFY(table);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QString("Сравнение аппаратов ЗОЛК"));
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 20);
+    QCOMPARE(cells->columnCount(), 5);
+    QAccessibleInterface *cell = cells->cellAt(rowOf(20), 4);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QString("3,77 руб, дешевле всех"));
+    QAccessibleTableCellInterface *place = cell->tableCellInterface();
+    QVERIFY(place);
+    // Qt 6.4 makes a header cell's interface anew for each question, and leaves it to the one
+    // who asked to be rid of it.
+    const auto headerOf = [](const QList<QAccessibleInterface *> &cells) {
+        QStringList names;
+        for (QAccessibleInterface *header : cells) {
+            names << header->text(QAccessible::Name);
+            QAccessible::deleteAccessibleInterface(
+                QAccessible::registerAccessibleInterface(header));
+        }
+        return names;
+    };
+    QCOMPARE(headerOf(place->rowHeaderCells()), QStringList("20 мм"));
+    QCOMPARE(headerOf(place->columnHeaderCells()), QStringList("ЗОЛК-50"));
+
+    QAccessibleInterface *chart =
+        QAccessible::queryAccessibleInterface(comparison->findChild<ComparisonChart *>());
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    QCOMPARE(chart->text(QAccessible::Name), QString("График себестоимости 1 м реза"));
+    QVERIFY(
+        chart->text(QAccessible::Description).endsWith("на 20 мм дешевле всего ЗОЛК-50: 3,77 руб"));
+}
+
+QTEST_MAIN(ComparisonWindowTest)
+#include "comparison_window_test.moc"

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// «Сравнение аппаратов ЗОЛК»: the five models side by side at the prices in the main window's
+// fields, as a chart and as a table of the cost of one metre, computed again as the fields
+// change. It only reads the main window; a cell chosen in its table is the one thing it writes
+// there, as the user's own choice in the two lists would.
+
+#include "calc/figures.h"
+#include "catalogue/comparison.h"
+
+#include <QDate>
+#include <QKeySequence>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class ComparisonChart;
+class QEvent;
+class QLabel;
+class QMenu;
+class QTableWidget;
+class QTimer;
+class TForm1;
+
+// Ctrl+Shift+A, «аппараты»: it types nothing into a field, no field takes it for an edit of
+// its own, and neither the desktop nor a screen reader claims it.
+QKeySequence comparisonKeys();
+
+// Where the comparison opens: beside the main window, on the right where the screen has room
+// for it there, else on the left; where neither has, narrowed to the larger room if that holds
+// `least`; otherwise at the screen's edge on the main window's freer side, over it. Always
+// within `screen`. `main` is the main
+// window's frame; `frame` is what the window manager adds round a client area; the result is
+// the client area.
+QRect comparisonPlace(const QRect &main, const QMargins &frame, QSize preferred, QSize least,
+                      const QRect &screen);
+
+class ComparisonWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by `form`: it closes with it, and never keeps the program
+    // running once the main window is closed.
+    explicit ComparisonWindow(TForm1 &form);
+
+    // The comparison of `form`, made the first time; shown beside it and brought to the front.
+    static ComparisonWindow *open(TForm1 &form);
+
+    // What the main window adds for the comparison to a menu of its own.
+    static void addMenuItem(TForm1 &form, QMenu *menu);
+
+    // The model list's own events the comparison answers: its tooltip (the models ranked at
+    // the current thickness, and the shortcut), computed when it is asked for, and its context
+    // menu. True where the event is taken.
+    static bool modelListEvent(TForm1 &form, QEvent *event);
+    static QString modelListTip(const TForm1 &form);
+
+    // The local conditions as they stand in the main window's fields.
+    static catalogue::LocalConditions conditionsOf(const TForm1 &form);
+
+    const catalogue::Comparison &comparison() const { return current; }
+    QTableWidget *table() const { return cells; }
+
+    // The whole table as «Копировать таблицу» copies it: a row of cells a line.
+    std::vector<std::vector<calc::Cell>> tableRows() const;
+    void copyTable();
+
+    // Chooses a cell's model and thickness in the main window, as the user's picks in the two
+    // lists would, and takes the user there; a cell of a thickness the model does not cut
+    // chooses nothing.
+    void choose(int row, int column);
+
+    // The day a copy is dated by; today's unless a test sets another.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void followForm();
+    void refresh();
+    void fillTable();
+    QString basisText() const;
+    QString problemText() const;
+    void showTableMenu(const QPoint &place);
+    QSize preferredSize() const;
+
+    TForm1 &form;
+    catalogue::Comparison current{};
+    ComparisonChart *chart = nullptr;
+    QLabel *basis = nullptr;
+    QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none
+    QTableWidget *cells = nullptr;
+    QTimer *pending = nullptr; // a refresh once this turn of the event loop ends
+    bool behind = false;       // the main window changed while this one was hidden
+    bool placed = false;
+};
