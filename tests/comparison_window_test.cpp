@@ -806,8 +806,10 @@ void ComparisonWindowTest::closingItLeavesTheMainWindow()
     const QStringList figures = driver::figuresOf(*window);
     const calc::InputTexts texts = inputTexts(*window);
     ComparisonWindow *comparison = openComparison(*window);
-    // The program goes on: only the guard ends the event loop.
-    QTimer::singleShot(0, comparison, [comparison] { comparison->close(); });
+    // By Escape, as a dialog closes: the program goes on, only the guard ends the event loop.
+    QTimer::singleShot(0, comparison, [comparison] {
+        QTest::keyClick(comparison->findChild<QTableWidget *>(), Qt::Key_Escape);
+    });
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });

@@ -4,8 +4,9 @@
 # private session bus and the accessibility bus) against the window, changes each list and
 # back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
 # review and presents the figures of the sheet-cost row, then changes a field after the
-# calculation and types a full stop into it; then prints what Orca said, one line per stop: the
-# key and Orca's utterances after it, separated by « | ».
+# calculation and types a full stop into it, and opens the comparison of the models, reads some
+# of its table and its chart and chooses a cell; then prints what Orca said, one line per stop:
+# the key and Orca's utterances after it, separated by « | ».
 #
 #   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
 #                                          speech-dispatcher, espeak-ng, Xvfb and xdotool
@@ -130,6 +131,15 @@ stop "1: still stale, nothing more" 1
 stop "full stop: discarded" period
 stop "BackSpace" BackSpace
 stop "BackSpace: the old value back" BackSpace
+# The comparison: its table read cell by cell with the headers, its chart by its name and what it
+# tells, and a cell chosen for the main window.
+pause=3 stop "Ctrl+Shift+A: the comparison opens" ctrl+shift+a
+stop "Right: the next model" Right
+stop "Down: the next thickness" Down
+stop "Up: back" Up
+stop "Shift+Tab: the chart" shift+Tab
+stop "Tab: back to the table" Tab
+pause=3 stop "Enter: this model and thickness chosen" Return
 # Orca leaves the last key of a session unanswered until another comes: one more, unrecorded.
 xdotool key shift
 sleep 2

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -208,14 +209,19 @@ ComparisonWindow::ComparisonWindow(TForm1 &form) : QWidget(&form, Qt::Window), f
     createControls();
     followForm();
     refresh();
-    // Closed with the main window.
+    // Closed with the main window; on its own by Escape, as a dialog would be.
     form.installEventFilter(this);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ComparisonWindow::createControls()
 {
     chart = new ComparisonChart(this);
     chart->setObjectName(QStringLiteral("chart"));
+    // A stop of the Tab key, so that a screen reader says what it shows and which model is
+    // cheapest; the table has the focus first.
+    chart->setFocusPolicy(Qt::TabFocus);
 
     basis = new QLabel(this);
     basis->setObjectName(QStringLiteral("basis"));
@@ -548,6 +554,7 @@ ComparisonWindow *ComparisonWindow::open(TForm1 &form)
     window->show();
     window->raise();
     window->activateWindow();
+    window->cells->setFocus(Qt::OtherFocusReason);
     return window;
 }
 

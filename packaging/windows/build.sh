@@ -293,6 +293,7 @@ readonly program_files="$wine_prefix/drive_c/Program Files/zolk-cost"
 readonly shortcut="$wine_prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Себестоимость реза ЗОЛК.lnk"
 readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.quntar.ZolkCost'
 readonly title="Расчет себестоимости 1 метра реза"
+readonly comparison_title="^Сравнение аппаратов ЗОЛК$"
 
 installed_files() { (cd "$program_files" && find . -type f | sed 's|^\./||; s|/|\\|g' | LC_ALL=C sort); }
 listed_as_installed() { "$wine" reg query "$uninstall_key" /v UninstallString >/dev/null; }
@@ -325,6 +326,15 @@ wait_for() {
     local _
     for _ in {1..50}; do
         if find_window "$1" >/dev/null; then return 0; fi
+        sleep 0.2
+    done
+    return 1
+}
+# not_shown TITLE: no window so named is on show, within a few seconds.
+not_shown() {
+    local _
+    for _ in {1..25}; do
+        if ! find_window "$1" >/dev/null; then return 0; fi
         sleep 0.2
     done
     return 1
@@ -391,7 +401,7 @@ check_installer() {
 # start.exe would not wait for it), in its working folder. It calculates, shows the error box
 # for a division by zero and ends with «Закрыть».
 check_installed_program() {
-    local target program window
+    local target program window comparison
     target=$(shortcut_target "$shortcut")
     check "the Start-menu entry starts the installed program" \
         test "$target" = 'C:\Program Files\zolk-cost\zolk-cost.exe'
@@ -400,6 +410,16 @@ check_installed_program() {
     check "the window appears" wait_for "$title"
     if window=$(find_window "$title"); then
         calculate_and_shoot "$window" "$out/installed-window.png"
+        # The comparison of the models by its shortcut, its picture, and Escape closes it.
+        desktop xdotool key ctrl+shift+a
+        check "Ctrl+Shift+A opens the comparison" wait_for "$comparison_title"
+        if comparison=$(find_window "$comparison_title"); then
+            sleep 1
+            desktop import -window "$comparison" "$out/installed-comparison.png"
+            desktop xdotool key Escape
+            sleep 0.5
+            check "Escape closes the comparison" not_shown "$comparison_title"
+        fi
         # The utilisation to 0: the calculation divides by it.
         press "$window" Edit7
         desktop xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace
@@ -479,7 +499,7 @@ main() {
     check_installed_program
     check_without_fonts
     check_uninstaller
-    echo "Screenshots: ${out#"$root"/}/installed-window.png, installed-error-box.png, without-fonts.png"
+    echo "Screenshots: ${out#"$root"/}/installed-window.png, installed-comparison.png, installed-error-box.png, without-fonts.png"
     report "$started" "$version"
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]
