@@ -828,7 +828,8 @@ void ComparisonWindowTest::screenReaderReadsATable()
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(comparison->table());
     QVERIFY(table);
     QCOMPARE(table->role(), QAccessible::Table);
-    QCOMPARE(table->text(QAccessible::Name), QString("Сравнение аппаратов ЗОЛК"));
+    QCOMPARE(table->text(QAccessible::Name),
+             QString("Себестоимость 1 м реза, руб, по толщине и аппарату"));
     QAccessibleTableInterface *cells = table->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->rowCount(), 20);

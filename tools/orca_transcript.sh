@@ -137,6 +137,10 @@ pause=3 stop "Ctrl+Shift+A: the comparison opens" ctrl+shift+a
 stop "Right: the next model" Right
 stop "Down: the next thickness" Down
 stop "Up: back" Up
+# Orca reads a table's whole row at each move unless told to read the cell, with its headers.
+stop "Insert+F11: Orca reads cells" Insert+F11
+stop "Right: the next model" Right
+stop "Down: the next thickness" Down
 stop "Shift+Tab: the chart" shift+Tab
 stop "Tab: back to the table" Tab
 pause=3 stop "Enter: this model and thickness chosen" Return

@@ -240,7 +240,8 @@ void ComparisonWindow::createControls()
 
     cells = new QTableWidget(int(catalogue::thicknessRows), int(catalogue::models.size()), this);
     cells->setObjectName(QStringLiteral("table"));
-    cells->setAccessibleName(title);
+    // Named by what it holds: the window's title is said already as the window opens.
+    cells->setAccessibleName(QStringLiteral("Себестоимость 1 м реза, руб, по толщине и аппарату"));
     cells->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cells->setSelectionMode(QAbstractItemView::SingleSelection);
     cells->setSelectionBehavior(QAbstractItemView::SelectItems);
