@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // What the window loads to come up: it is opened for one estimate, so nothing beyond what its
 // first frame needs.
+#include "window_driver.h"
+
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/window_layout.h"
+#include "ui/window_texts.h"
 
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QTest>
+
+#include <algorithm>
 
 class StartupTest : public QObject
 {
@@ -46,6 +53,108 @@ private slots:
         QCOMPARE(mapped(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(mapped(QStringLiteral("/iconengines/")), QStringList());
     }
+
+    // setLabelText measures a plain line itself and leaves any other text to QLabel, and either
+    // way a label gets the size QLabel::sizeHint gives its text. Each text is fitted in the
+    // window's face, then in the case's, so that a size measured in one face is never taken
+    // for another.
+    void labelsFitTheirTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("setUp");
+
+        const QString caption = QStringLiteral("Стоимость аппарата");
+        QTest::newRow("a caption") << caption << false << false << int(SetUp::None);
+        QTest::newRow("in bold") << caption << true << false << int(SetUp::None);
+        QTest::newRow("in bold italic") << caption << true << true << int(SetUp::None);
+        QTest::newRow("a last letter reaching past its advance")
+            << QStringLiteral("Стоимость сопла") << false << false << int(SetUp::None);
+        QTest::newRow("ending in a blank")
+            << QStringLiteral("Масса листа = ") << false << false << int(SetUp::None);
+        QTest::newRow("Latin, ending in a ligature")
+            << QStringLiteral("Office fi") << false << true << int(SetUp::None);
+
+        QTest::newRow("selectable")
+            << QStringLiteral("5,52") << false << false << int(SetUp::Selectable);
+        QTest::newRow("framed") << caption << false << false << int(SetUp::Framed);
+        QTest::newRow("indented") << caption << false << false << int(SetUp::Indented);
+        QTest::newRow("with a margin") << caption << false << false << int(SetUp::Margin);
+        QTest::newRow("wrapped") << QString::fromUtf8(layout::fixedTexts[0].text) << false << false
+                                 << int(SetUp::Wrapped);
+        QTest::newRow("rich text")
+            << QStringLiteral("<b>5</b>,52") << false << false << int(SetUp::Rich);
+        QTest::newRow("a tab") << QStringLiteral("5\t52") << false << false << int(SetUp::None);
+        QTest::newRow("two lines") << QStringLiteral("Коэфф. использования\nэлектроэнергии")
+                                   << false << false << int(SetUp::None);
+    }
+
+    void labelsFitTheirTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(int, setUp);
+        QWidget parent;
+        QLabel inWindowFace(&parent);
+        QLabel inFace(&parent);
+        QFont face = inFace.font();
+        face.setBold(bold);
+        face.setItalic(italic);
+        inFace.setFont(face);
+        for (QLabel *label : {&inWindowFace, &inFace}) {
+            label->setTextFormat(SetUp(setUp) == SetUp::Rich ? Qt::RichText : Qt::PlainText);
+            switch (SetUp(setUp)) {
+            case SetUp::Selectable:
+                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                break;
+            case SetUp::Framed:
+                label->setFrameStyle(QFrame::Box);
+                break;
+            case SetUp::Indented:
+                label->setIndent(5);
+                break;
+            case SetUp::Margin:
+                label->setMargin(3);
+                break;
+            case SetUp::Wrapped:
+                label->setWordWrap(true);
+                break;
+            case SetUp::None:
+            case SetUp::Rich:
+                break;
+            }
+            setLabelText(label, text);
+            const QSize hint = label->sizeHint();
+            QCOMPARE(label->size(),
+                     QSize(hint.width(), std::max(hint.height(), layout::labelHeight)));
+        }
+    }
+
+    // The window's own texts, at start and for every model.
+    void windowLabelsFitTheirTexts()
+    {
+        auto window = driver::openWindow();
+        QCOMPARE(driver::unfittedLabels(*window), QStringList());
+        for (int model = 0; model < window->V->count(); ++model) {
+            QVERIFY(driver::chooseItem(window->V, model));
+            QCOMPARE(driver::unfittedLabels(*window), QStringList());
+        }
+    }
+
+private:
+    // What else a label has, besides its text.
+    enum class SetUp
+    {
+        None,
+        Selectable,
+        Framed,
+        Indented,
+        Margin,
+        Wrapped,
+        Rich,
+    };
 };
 
 QTEST_MAIN(StartupTest)
