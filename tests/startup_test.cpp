@@ -5,6 +5,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/window_icon.h"
 #include "ui/window_layout.h"
 #include "ui/window_texts.h"
 
@@ -12,9 +13,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QResource>
 #include <QTest>
 
 #include <algorithm>
+#include <vector>
 
 class StartupTest : public QObject
 {
@@ -52,6 +56,51 @@ private slots:
         QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         QCOMPARE(mapped(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(mapped(QStringLiteral("/iconengines/")), QStringList());
+    }
+
+    // The window decodes its own pictures, and leaves any other XPM to Qt's reader: either way
+    // a picture holds the pixels, in the format, of a pixmap made by that reader.
+    void picturesDecodeAsQtDecodesThem_data()
+    {
+        QTest::addColumn<QByteArrayList>("lines");
+        Q_INIT_RESOURCE(resources);
+        for (const char *size : {"", "-16", "-48", "-64"}) {
+            const QString path = QStringLiteral(":/icons/zolk-cost%1.xpm").arg(size);
+            QByteArrayList lines;
+            const QByteArray text = QResource(path).uncompressedData();
+            static const QRegularExpression string(QStringLiteral("\"([^\"]*)\""));
+            for (const QRegularExpressionMatch &match :
+                 string.globalMatch(QString::fromLatin1(text)))
+                lines << match.captured(1).toLatin1();
+            QTest::newRow(qPrintable(path)) << lines;
+        }
+        QTest::newRow("no transparent colour")
+            << QByteArrayList{"2 1 2 1", "a c #FF0000", "b c #00ff00", "ab"};
+        // Read a character a pixel, its first pixel would be taken for the second.
+        QTest::newRow("two characters a pixel")
+            << QByteArrayList{"2 1 2 2", "a  c #FF0000", "   c #00FF00", "  a "};
+        QTest::newRow("a named colour") << QByteArrayList{"2 1 2 1", "a c red", "b c None", "ab"};
+        QTest::newRow("a colour of three digits")
+            << QByteArrayList{"2 1 2 1", "a c #F00", "b c None", "ab"};
+        QTest::newRow("a pixel of no colour")
+            << QByteArrayList{"2 1 2 1", "a c #FF0000", "b c None", "ax"};
+    }
+
+    void picturesDecodeAsQtDecodesThem()
+    {
+        QFETCH(QByteArrayList, lines);
+        std::vector<const char *> xpm;
+        QByteArray text = "static const char *const picture[] = {\n";
+        for (const QByteArray &line : std::as_const(lines)) {
+            xpm.push_back(line.constData());
+            text += '"' + line + "\",\n";
+        }
+        text += "};\n";
+        const QImage byQt = QPixmap::fromImage(QImage(xpm.data())).toImage();
+        QVERIFY(!byQt.isNull());
+        QCOMPARE(decodeXpm(text), byQt);
+        if (QByteArray(QTest::currentDataTag()).startsWith(":/icons/"))
+            QCOMPARE(makeWindowIcon().pixmap(byQt.size()).toImage(), byQt);
     }
 
     // setLabelText measures a plain line itself and leaves any other text to QLabel, and either
