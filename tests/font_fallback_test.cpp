@@ -28,6 +28,17 @@ private slots:
         QCOMPARE(driver::crowdedTexts(*window), QStringList());
     }
 
+    // The condensed face is measured as QLabel measures it, for every model's texts.
+    void labelsFitTheirTexts()
+    {
+        auto window = driver::openWindow();
+        QCOMPARE(driver::unfittedLabels(*window), QStringList());
+        for (int model = 0; model < window->V->count(); ++model) {
+            QVERIFY(driver::chooseItem(window->V, model));
+            QCOMPARE(driver::unfittedLabels(*window), QStringList());
+        }
+    }
+
     void figuresKeepClearOfTheirUnits()
     {
         auto window = driver::openWindow();

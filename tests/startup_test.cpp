@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: MIT
 // What the window loads to come up: it is opened for one estimate, so nothing beyond what its
 // first frame needs.
+#include "window_driver.h"
+
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/window_icon.h"
+#include "ui/window_layout.h"
+#include "ui/window_texts.h"
 
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QResource>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 class StartupTest : public QObject
 {
@@ -46,6 +57,153 @@ private slots:
         QCOMPARE(mapped(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(mapped(QStringLiteral("/iconengines/")), QStringList());
     }
+
+    // The window decodes its own pictures, and leaves any other XPM to Qt's reader: either way
+    // a picture holds the pixels, in the format, of a pixmap made by that reader.
+    void picturesDecodeAsQtDecodesThem_data()
+    {
+        QTest::addColumn<QByteArrayList>("lines");
+        Q_INIT_RESOURCE(resources);
+        for (const char *size : {"", "-16", "-48", "-64"}) {
+            const QString path = QStringLiteral(":/icons/zolk-cost%1.xpm").arg(size);
+            QByteArrayList lines;
+            const QByteArray text = QResource(path).uncompressedData();
+            static const QRegularExpression string(QStringLiteral("\"([^\"]*)\""));
+            for (const QRegularExpressionMatch &match :
+                 string.globalMatch(QString::fromLatin1(text)))
+                lines << match.captured(1).toLatin1();
+            QTest::newRow(qPrintable(path)) << lines;
+        }
+        QTest::newRow("no transparent colour")
+            << QByteArrayList{"2 1 2 1", "a c #FF0000", "b c #00ff00", "ab"};
+        // Read a character a pixel, its first pixel would be taken for the second.
+        QTest::newRow("two characters a pixel")
+            << QByteArrayList{"2 1 2 2", "a  c #FF0000", "   c #00FF00", "  a "};
+        QTest::newRow("a named colour") << QByteArrayList{"2 1 2 1", "a c red", "b c None", "ab"};
+        QTest::newRow("a colour of three digits")
+            << QByteArrayList{"2 1 2 1", "a c #F00", "b c None", "ab"};
+        QTest::newRow("a pixel of no colour")
+            << QByteArrayList{"2 1 2 1", "a c #FF0000", "b c None", "ax"};
+    }
+
+    void picturesDecodeAsQtDecodesThem()
+    {
+        QFETCH(QByteArrayList, lines);
+        std::vector<const char *> xpm;
+        QByteArray text = "static const char *const picture[] = {\n";
+        for (const QByteArray &line : std::as_const(lines)) {
+            xpm.push_back(line.constData());
+            text += '"' + line + "\",\n";
+        }
+        text += "};\n";
+        const QImage byQt = QPixmap::fromImage(QImage(xpm.data())).toImage();
+        QVERIFY(!byQt.isNull());
+        QCOMPARE(decodeXpm(text), byQt);
+        if (QByteArray(QTest::currentDataTag()).startsWith(":/icons/"))
+            QCOMPARE(makeWindowIcon().pixmap(byQt.size()).toImage(), byQt);
+    }
+
+    // setLabelText measures a plain line itself and leaves any other text to QLabel, and either
+    // way a label gets the size QLabel::sizeHint gives its text. Each text is fitted in the
+    // window's face, then in the case's, so that a size measured in one face is never taken
+    // for another.
+    void labelsFitTheirTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<int>("setUp");
+
+        const QString caption = QStringLiteral("Стоимость аппарата");
+        QTest::newRow("a caption") << caption << false << false << int(SetUp::None);
+        QTest::newRow("in bold") << caption << true << false << int(SetUp::None);
+        QTest::newRow("in bold italic") << caption << true << true << int(SetUp::None);
+        QTest::newRow("a last letter reaching past its advance")
+            << QStringLiteral("Стоимость сопла") << false << false << int(SetUp::None);
+        QTest::newRow("ending in a blank")
+            << QStringLiteral("Масса листа = ") << false << false << int(SetUp::None);
+        QTest::newRow("Latin, ending in a ligature")
+            << QStringLiteral("Office fi") << false << true << int(SetUp::None);
+
+        QTest::newRow("selectable")
+            << QStringLiteral("5,52") << false << false << int(SetUp::Selectable);
+        QTest::newRow("framed") << caption << false << false << int(SetUp::Framed);
+        QTest::newRow("indented") << caption << false << false << int(SetUp::Indented);
+        QTest::newRow("with a margin") << caption << false << false << int(SetUp::Margin);
+        QTest::newRow("wrapped") << QString::fromUtf8(layout::fixedTexts[0].text) << false << false
+                                 << int(SetUp::Wrapped);
+        QTest::newRow("rich text")
+            << QStringLiteral("<b>5</b>,52") << false << false << int(SetUp::Rich);
+        QTest::newRow("a tab") << QStringLiteral("5\t52") << false << false << int(SetUp::None);
+        QTest::newRow("two lines") << QStringLiteral("Коэфф. использования\nэлектроэнергии")
+                                   << false << false << int(SetUp::None);
+    }
+
+    void labelsFitTheirTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(int, setUp);
+        QWidget parent;
+        QLabel inWindowFace(&parent);
+        QLabel inFace(&parent);
+        QFont face = inFace.font();
+        face.setBold(bold);
+        face.setItalic(italic);
+        inFace.setFont(face);
+        for (QLabel *label : {&inWindowFace, &inFace}) {
+            label->setTextFormat(SetUp(setUp) == SetUp::Rich ? Qt::RichText : Qt::PlainText);
+            switch (SetUp(setUp)) {
+            case SetUp::Selectable:
+                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                break;
+            case SetUp::Framed:
+                label->setFrameStyle(QFrame::Box);
+                break;
+            case SetUp::Indented:
+                label->setIndent(5);
+                break;
+            case SetUp::Margin:
+                label->setMargin(3);
+                break;
+            case SetUp::Wrapped:
+                label->setWordWrap(true);
+                break;
+            case SetUp::None:
+            case SetUp::Rich:
+                break;
+            }
+            setLabelText(label, text);
+            const QSize hint = label->sizeHint();
+            QCOMPARE(label->size(),
+                     QSize(hint.width(), std::max(hint.height(), layout::labelHeight)));
+        }
+    }
+
+    // The window's own texts, at start and for every model.
+    void windowLabelsFitTheirTexts()
+    {
+        auto window = driver::openWindow();
+        QCOMPARE(driver::unfittedLabels(*window), QStringList());
+        for (int model = 0; model < window->V->count(); ++model) {
+            QVERIFY(driver::chooseItem(window->V, model));
+            QCOMPARE(driver::unfittedLabels(*window), QStringList());
+        }
+    }
+
+private:
+    // What else a label has, besides its text.
+    enum class SetUp
+    {
+        None,
+        Selectable,
+        Framed,
+        Indented,
+        Margin,
+        Wrapped,
+        Rich,
+    };
 };
 
 QTEST_MAIN(StartupTest)

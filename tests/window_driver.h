@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -190,6 +191,38 @@ inline QStringList crowdedTexts(const TForm1 &window)
                 << QStringLiteral("%1 ends at %2, past %3").arg(name).arg(right(label)).arg(limit);
     }
     return crowded;
+}
+
+// The labels whose size is not the one QLabel::sizeHint gives their text, at least a label's
+// height high. The window measures its plain lines more cheaply than QLabel does, so that
+// they come up sooner, and must never fit them otherwise.
+inline QStringList unfittedLabels(const TForm1 &window)
+{
+    QList<const layout::Label *> rows;
+    for (const layout::ListRow &row : layout::listRows)
+        rows << &row.caption << &row.unit;
+    for (const layout::FieldRow &row : layout::fieldRows)
+        rows << &row.caption << &row.secondLine << &row.designation << &row.unit;
+    for (const layout::Label &row : layout::fixedTexts)
+        rows << &row;
+    for (const layout::ResultRow &row : layout::resultRows)
+        rows << &row.caption << &row.figure << &row.unit;
+    QStringList unfitted;
+    for (const layout::Label *row : std::as_const(rows)) {
+        if (!*row)
+            continue;
+        const QLabel *label = window.*row->control.member;
+        const QSize hint = label->sizeHint();
+        const QSize fitted(hint.width(), std::max(hint.height(), layout::labelHeight));
+        if (label->size() != fitted)
+            unfitted << QStringLiteral("%1 \"%2\" is %3x%4, its text %5x%6")
+                            .arg(QLatin1String(row->control.name), label->text())
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(fitted.width())
+                            .arg(fitted.height());
+    }
+    return unfitted;
 }
 
 // The name of the caption that names a field, list or result, as the window's rows pair

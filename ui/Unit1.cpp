@@ -27,6 +27,7 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -196,7 +197,7 @@ void TForm1::describeForAssistiveTechnology()
         if (row.unit)
             list->setAccessibleDescription((this->*row.unit.control.member)->text());
     }
-    nameFields();
+    // The fields were named by showModel, with the start model's designations.
 }
 
 void TForm1::nameFields()
@@ -215,9 +216,23 @@ void TForm1::nameFields()
 
 void TForm1::setKeyboardOrder()
 {
+    // Each control is found in the rows that made it: a search among the window's children
+    // would compare the name of every one of them, for each control.
+    const auto controlNamed = [this](std::string_view name) -> QWidget * {
+        for (const layout::FieldRow &row : layout::fieldRows)
+            if (name == row.field.name)
+                return this->*row.field.member;
+        for (const layout::ListRow &row : layout::listRows)
+            if (name == row.list.name)
+                return this->*row.list.member;
+        for (const layout::ButtonRow &row : layout::buttonRows)
+            if (name == row.button.name)
+                return this->*row.button.member;
+        return findChild<QWidget *>(QLatin1String(name.data(), qsizetype(name.size())));
+    };
     QWidget *previous = nullptr;
     for (const char *name : layout::keyboardOrder) {
-        auto *control = findChild<QWidget *>(QLatin1String(name));
+        QWidget *control = controlNamed(name);
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;

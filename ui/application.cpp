@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -26,12 +27,17 @@ QString installQtTranslation()
 
 void registerFontsBesideProgram()
 {
-    // Where the system has no Liberation Sans Narrow (Windows), the program carries its files
-    // beside it; an installed Linux program has none there and leaves the choice to fontconfig.
+    // Where the system has no Liberation Sans Narrow (Windows), the program carries its four
+    // files beside it (packaging/windows/build.sh); an installed Linux program has none there
+    // and leaves the choice to fontconfig. Each is looked for by its name: listing the folder,
+    // /usr/bin for an installed program, would cost the start more.
     const QDir dir(QCoreApplication::applicationDirPath());
-    for (const QString &file :
-         dir.entryList({QStringLiteral("LiberationSansNarrow-*.ttf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(dir.filePath(file));
+    for (const char *face : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        const QString file =
+            dir.filePath(QStringLiteral("LiberationSansNarrow-%1.ttf").arg(QLatin1String(face)));
+        if (QFileInfo::exists(file))
+            QFontDatabase::addApplicationFont(file);
+    }
 }
 
 void setUpApplication()
