@@ -135,7 +135,8 @@ QString FigureLabel::drawnText() const
 
 void FigureLabel::paintEvent(QPaintEvent *event)
 {
-    if (!isElided()) {
+    // A figure not yet written is its "?", fitted to it: the start's paint measures nothing.
+    if (textInteractionFlags() == Qt::NoTextInteraction || !isElided()) {
         QLabel::paintEvent(event);
         return;
     }

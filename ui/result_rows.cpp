@@ -84,8 +84,7 @@ ResultRows::ResultRows(TForm1 &form) : QObject(&form), form(form)
         connect(figureOf(row.result), &FigureLabel::menuMade, this,
                 [this](QMenu *menu) { ComparisonWindow::addMenuItem(this->form, menu); });
     }
-
-    refresh();
+    // Nothing is stale before a calculation: the figures stay as they were made.
 }
 
 FigureLabel *ResultRows::figureOf(calc::Result result) const
