@@ -128,6 +128,11 @@ stop "Shift+Tab: back to the last field" shift+Tab
 stop "End" End
 stop "0: the figures are stale" 0
 stop "1: still stale, nothing more" 1
+# The note stands in its place below the total: flat review reads it there, line by line.
+stop "flat review: top" Insert+KP_Home
+for i in $(seq 17); do
+    stop "flat review: next line" KP_Page_Up
+done
 stop "full stop: discarded" period
 stop "BackSpace" BackSpace
 stop "BackSpace: the old value back" BackSpace
