@@ -209,6 +209,8 @@ private slots:
     void boxReadsItsWholeMessage();
     void boxJustTallerThanItsRoomScrolls_data();
     void boxJustTallerThanItsRoomScrolls();
+    void scrolledTextThatFitsHasNoScrollBar_data();
+    void scrolledTextThatFitsHasNoScrollBar();
     void longMessageCanBeCopied_data();
     void longMessageCanBeCopied();
     void pastedColumnFitsTheScreen();
@@ -424,6 +426,50 @@ void ErrorBoxTest::boxJustTallerThanItsRoomScrolls()
         texts << informative;
     QCOMPARE(placed.texts, texts);
     QVERIFY(placed.wholeInView);
+}
+
+void ErrorBoxTest::scrolledTextThatFitsHasNoScrollBar_data()
+{
+    QTest::addColumn<QString>("message");
+
+    // Too long for the box's label, short enough on screen to be shown whole.
+    QTest::newRow("a digit under 32 766 accents")
+        << notANumber(longest(QStringLiteral("1"), QStringLiteral("\u0301")));
+    QTest::newRow("a digit and 32 766 joiners")
+        << notANumber(longest(QStringLiteral("1"), QStringLiteral("\u200d")));
+    QTest::newRow("emoji joined into one grapheme")
+        << notANumber(longest(QStringLiteral("1"), QString::fromUtf8("\U0001F469\u200d")));
+    QTest::newRow("a paragraph of 1 050 characters")
+        << notANumber(QStringLiteral("1234,5 ").repeated(150));
+    QTest::newRow("30 lines of mixed scripts")
+        << notANumber(QStringList(30, mixedLine).join(u'\n'));
+}
+
+void ErrorBoxTest::scrolledTextThatFitsHasNoScrollBar()
+{
+    QFETCH(QString, message);
+
+    // The box takes the text's own height, and shows no scroll bar for a text it shows whole.
+    bool scrolled = false;
+    bool barShown = true;
+    int scrollRange = -1;
+    const driver::ErrorBox box = answerErrorBox(
+        [&] { showErrorBox(window.get(), message); },
+        [&](QMessageBox *shown) {
+            // Once it is active, its layout done and painted.
+            if (!QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }, 2000))
+                return;
+            auto *text = shown->findChild<QPlainTextEdit *>();
+            if (!text)
+                return;
+            scrolled = true;
+            barShown = text->verticalScrollBar()->isVisible();
+            scrollRange = text->verticalScrollBar()->maximum();
+        });
+    QVERIFY(box.shown);
+    QVERIFY(scrolled);
+    QVERIFY(!barShown);
+    QCOMPARE(scrollRange, 0);
 }
 
 void ErrorBoxTest::longMessageCanBeCopied_data()

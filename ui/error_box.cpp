@@ -102,7 +102,8 @@ QList<QStringView> paragraphs(QStringView text)
 // The height `text` takes laid out in `width` pixels, wrapped as `wrap` wraps it, and its
 // widest line; the laying out stops once `done` holds for what it has measured. A word longer
 // than `width` is not broken by word wrapping and makes its line wider. The text is shaped in
-// the pieces the scrolled text shows it in.
+// the pieces the scrolled text shows it in; its lines are as high as there with
+// `leadingIncluded`, the space a font asks for between its lines included.
 struct Measured
 {
     qreal height = 0;
@@ -111,7 +112,7 @@ struct Measured
 };
 template <typename Done>
 Measured measure(QStringView text, const QFont &font, qreal width, QTextOption::WrapMode wrap,
-                 Done done)
+                 bool leadingIncluded, Done done)
 {
     Measured measured;
     QTextOption option;
@@ -130,11 +131,14 @@ Measured measure(QStringView text, const QFont &font, qreal width, QTextOption::
         }
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(leadingIncluded);
             line.setLineWidth(width);
             const int end = line.textStart() + line.textLength();
             measured.wrapped |=
                 end > 0 && end < paragraph.size() && paragraph[end - 1] != QChar::LineSeparator;
             measured.height += line.height();
+            if (leadingIncluded && line.leading() < 0)
+                measured.height += qCeil(line.leading());
             measured.widest = std::max(measured.widest, line.naturalTextWidth());
             if (done(measured))
                 break;
@@ -173,7 +177,8 @@ bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &scree
     const auto tooLarge = [&](const Measured &m) {
         return m.height > limit || m.widest > widths.wide - besideText;
     };
-    const Measured measured = measure(text, label.font(), narrow, QTextOption::WordWrap, tooLarge);
+    const Measured measured =
+        measure(text, label.font(), narrow, QTextOption::WordWrap, false, tooLarge);
     if (tooLarge(measured))
         return false;
     // A short text leaves the line no wider than itself.
@@ -250,12 +255,16 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     const int room = height - belowText;
     const Measured lines =
         measure(label->text(), text->font(), widest, QTextOption::WrapAtWordBoundaryOrAnywhere,
-                [room](const Measured &m) { return m.wrapped && m.height > room; });
+                true, [room](const Measured &m) { return m.wrapped && m.height > room; });
     const int wrapWidth = lines.wrapped ? widest : std::clamp(qCeil(lines.widest), 1, widest);
     const int width = wrapWidth + margins + scrollBar;
     const int maxHeight = std::max(margins + 1, room - informativeHeight(box, width));
-    const bool scrolls = qCeil(lines.height) + margins > maxHeight;
-    text->setFixedSize(width, scrolls ? maxHeight : qCeil(lines.height) + margins);
+    // A plain text edit scrolls unless its viewport is a pixel taller than its text with the
+    // margins; had it to, it would show a scroll bar from the first paint on, and lay its text
+    // out again beside it.
+    const int whole = qCeil(lines.height) + margins + 1;
+    const bool scrolls = whole > maxHeight;
+    text->setFixedSize(width, scrolls ? maxHeight : whole);
     // The bar that will be needed from the start, so that the text is laid out at one width.
     if (scrolls)
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
