@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -199,6 +200,12 @@ void setShapedText(QPlainTextEdit &edit, const QString &text)
         cursor.insertText(text.sliced(from, end - from), pieceFormat(piece++));
         from = end;
     }
+    // A paragraph keeps its shaping once laid out: else it is thrown away and done again for the
+    // lines of each paint and for each move of the cursor, which for a long line is as much work
+    // as laying the paragraph out.
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        if (block.length() > longestPiece)
+            block.layout()->setCacheEnabled(true);
     cursor.endEditBlock();
     edit.moveCursor(QTextCursor::Start);
 }
