@@ -80,8 +80,9 @@ Cell Cell::ofPercent(const std::string &tenths)
     for (char c : tenths)
         if (c >= '0' && c <= '9')
             digits += c;
-    digits.insert(0, digits.size() < 4 ? 4 - digits.size() : 0, '0');
-    digits.insert(digits.size() - 3, ".");
+    if (digits.size() < 4)
+        digits = std::string(4 - digits.size(), '0') + digits;
+    digits = digits.substr(0, digits.size() - 3) + '.' + digits.substr(digits.size() - 3);
     while (digits.size() > 5 && digits.front() == '0')
         digits.erase(0, 1);
     return {tenths + " %", (negative ? "-" : "") + digits, true};

@@ -146,7 +146,11 @@ template <class Floating, std::size_t Room> std::string show(Floating value)
     std::from_chars(p + (p[1] == '+' ? 2 : 1), last, decimalExponent);
     decimalExponent += 1;
 
-    // Fifteen significant digits, an exact half rounding away from zero.
+    // Fifteen significant digits, an exact half rounding away from zero. `exact` has Room > 15
+    // of them after the first; the padding, never needed, shows the compiler the sixteenth.
+    static_assert(Room > 15);
+    if (digits.size() < 16)
+        digits.resize(16, '0');
     const bool roundUp = digits[15] >= '5';
     digits.resize(15);
     if (roundUp) {

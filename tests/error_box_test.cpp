@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -209,6 +210,10 @@ private slots:
     void boxReadsItsWholeMessage();
     void boxJustTallerThanItsRoomScrolls_data();
     void boxJustTallerThanItsRoomScrolls();
+    void scrolledTextThatFitsHasNoScrollBar_data();
+    void scrolledTextThatFitsHasNoScrollBar();
+    void scrolledTextIsDrawnAsPlainText_data();
+    void scrolledTextIsDrawnAsPlainText();
     void longMessageCanBeCopied_data();
     void longMessageCanBeCopied();
     void pastedColumnFitsTheScreen();
@@ -424,6 +429,111 @@ void ErrorBoxTest::boxJustTallerThanItsRoomScrolls()
         texts << informative;
     QCOMPARE(placed.texts, texts);
     QVERIFY(placed.wholeInView);
+}
+
+void ErrorBoxTest::scrolledTextThatFitsHasNoScrollBar_data()
+{
+    QTest::addColumn<QString>("message");
+
+    // Too long for the box's label, short enough on screen to be shown whole.
+    QTest::newRow("a digit under 32 766 accents")
+        << notANumber(longest(QStringLiteral("1"), QStringLiteral("\u0301")));
+    QTest::newRow("a digit and 32 766 joiners")
+        << notANumber(longest(QStringLiteral("1"), QStringLiteral("\u200d")));
+    QTest::newRow("emoji joined into one grapheme")
+        << notANumber(longest(QStringLiteral("1"), QString::fromUtf8("\U0001F469\u200d")));
+    QTest::newRow("a paragraph of 1 050 characters")
+        << notANumber(QStringLiteral("1234,5 ").repeated(150));
+    QTest::newRow("30 lines of mixed scripts")
+        << notANumber(QStringList(30, mixedLine).join(u'\n'));
+}
+
+void ErrorBoxTest::scrolledTextThatFitsHasNoScrollBar()
+{
+    QFETCH(QString, message);
+
+    // The box takes the text's own height, and shows no scroll bar for a text it shows whole.
+    bool scrolled = false;
+    bool barShown = true;
+    int scrollRange = -1;
+    const driver::ErrorBox box = answerErrorBox(
+        [&] { showErrorBox(window.get(), message); },
+        [&](QMessageBox *shown) {
+            // Once it is active, its layout done and painted.
+            if (!QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }, 2000))
+                return;
+            auto *text = shown->findChild<QPlainTextEdit *>();
+            if (!text)
+                return;
+            scrolled = true;
+            barShown = text->verticalScrollBar()->isVisible();
+            scrollRange = text->verticalScrollBar()->maximum();
+        });
+    QVERIFY(box.shown);
+    QVERIFY(scrolled);
+    QVERIFY(!barShown);
+    QCOMPARE(scrollRange, 0);
+}
+
+void ErrorBoxTest::scrolledTextIsDrawnAsPlainText_data()
+{
+    QTest::addColumn<QString>("message");
+
+    // Pictographs no font here has (Qt draws the font's missing glyph for them), alone, joined
+    // in pairs, beside characters a fallback font has, and among letters of a script no font
+    // here has either; each a grapheme of its own, so a plain text edit shapes them as the box
+    // does, in texts too long for the box's label and short enough for Qt to shape each
+    // paragraph in one run.
+    const QString woman = QString::fromUtf8("\U0001F469");
+    const QString joined = woman + QChar(0x200d) + woman;
+    const auto filled = [](const QString &unit) { return unit.repeated(3000 / unit.size()); };
+    QTest::newRow("pictographs no font has") << notANumber(u'1' + filled(woman));
+    QTest::newRow("pairs joined, and spaces") << notANumber(u'1' + filled(joined + u' '));
+    QTest::newRow("beside characters a fallback font has")
+        << notANumber(filled(woman + QString::fromUtf8("✓\u2764 ")));
+    QTest::newRow("beside a joiner a fallback font has")
+        << notANumber(filled(woman + QString::fromUtf8("\u2764\u200d") + woman + u' '));
+    QTest::newRow("beside a joiner between letters that kern")
+        << notANumber(filled(QStringLiteral("A\u200dV ") + woman + u' '));
+    QTest::newRow("among letters no font has")
+        << notANumber(filled(QString::fromUtf8("हिन्दी ") + woman + u' '));
+    QTest::newRow("in lines of Latin words") << notANumber(
+        QStringList(80, QStringLiteral("Steel 20 ") + joined + u' ' + woman).join(u'\n'));
+    QTest::newRow("in lines of mixed scripts")
+        << notANumber(QStringList(80, mixedLine + u' ' + joined).join(u'\n'));
+}
+
+void ErrorBoxTest::scrolledTextIsDrawnAsPlainText()
+{
+    QFETCH(QString, message);
+
+    // The scrolled text looks the same as a plain text edit of its size, font and colours that
+    // is given the message.
+    QImage shown, plain;
+    const driver::ErrorBox box = answerErrorBox(
+        [&] { showErrorBox(window.get(), message); },
+        [&](QMessageBox *seen) {
+            if (!QTest::qWaitFor([seen] { return QApplication::activeWindow() == seen; }, 2000))
+                return;
+            auto *text = seen->findChild<QPlainTextEdit *>();
+            if (!text)
+                return;
+            QPlainTextEdit same;
+            same.setFont(text->font());
+            same.setPalette(text->palette());
+            same.setFrameShape(text->frameShape());
+            same.setVerticalScrollBarPolicy(text->verticalScrollBarPolicy());
+            same.setFixedSize(text->size());
+            same.setPlainText(text->toPlainText());
+            same.show();
+            if (!QTest::qWaitForWindowExposed(&same))
+                return;
+            shown = text->viewport()->grab().toImage();
+            plain = same.viewport()->grab().toImage();
+        });
+    QVERIFY(box.shown);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, plain);
 }
 
 void ErrorBoxTest::longMessageCanBeCopied_data()

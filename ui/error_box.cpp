@@ -5,12 +5,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,7 +24,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +89,239 @@ QTextCharFormat pieceFormat(qsizetype piece)
     return format;
 }
 
+// Qt looks through all its fallback fonts for each character the text's font lacks, each time
+// it shapes it (for every measuring, layout and paint of its line), and where none has it draws
+// the font's own missing glyph: for a field of pictographs no font here has, tens of
+// milliseconds every time. A piece whose characters are each in the font or in no font at all
+// is shaped in the font alone, which draws the same glyphs in the same places; so is one with
+// joiners between characters no font has (they join nothing drawn), where the font Qt finds a
+// joiner in leaves the line as high and as wide as the font alone does. Qt takes the font alone
+// for the script of the text, but the font it merges others into for any script: pieces are
+// shaped alone only in paragraphs of Latin letters and characters of no script of their own,
+// and only where the two are one face.
+class FontAlone
+{
+public:
+    explicit FontAlone(const QFont &font) : merged(font), mergedMetrics(font) {}
+
+    static QFont::StyleStrategy strategy(const QFont &font)
+    {
+        return QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging);
+    }
+
+    // Which of the pieces of `text` that end at `ends` are shaped in the font alone.
+    QList<bool> pieces(QStringView text, const QList<int> &ends);
+
+private:
+    enum class Found : char
+    {
+        NotYet, // not looked up
+        Break,  // of a line or paragraph, or a tab: laid out, not shaped
+        InAFont,
+        InNone,
+        Joiner,
+        OtherScript, // or one not to look up
+    };
+    struct Character
+    {
+        int at;
+        char32_t code;
+        Found found;
+    };
+
+    Found found(char32_t code);
+    bool inFont(char32_t code);
+    bool joinsAsFont(char32_t joiner, char32_t joined);
+    bool sameFace();
+
+    // Qt cuts a run of text in one format into runs to shape of at most this many code units,
+    // between the halves of a surrogate pair even, which in one font it draws as two missing
+    // glyphs, and in several as two replacement characters: a longer piece is left to Qt.
+    static constexpr int longestRun = 4096;
+    // Qt's search of the fallback fonts is repeated here once for each character of Latin or no
+    // script of its own, up to this many different ones; any other is left to Qt.
+    static constexpr int mostLooked = 1024;
+
+    const QFont merged;
+    const QFontMetrics mergedMetrics;
+    std::vector<Found> foundBasic = std::vector<Found>(0x10000, Found::NotYet); // by code
+    QHash<char32_t, Found> foundOther;
+    int looked = 0;
+    // Known only once a character is found in no font.
+    std::optional<QFont> alone;
+    std::optional<QFontMetrics> aloneMetrics;
+    QHash<char32_t, bool> inAlone;
+    QHash<char32_t, bool> joiners;
+};
+
+FontAlone::Found FontAlone::found(char32_t code)
+{
+    Found *known = code < foundBasic.size() ? &foundBasic[code] : &foundOther[code];
+    if (*known != Found::NotYet)
+        return *known;
+    const QChar::Script script = QChar::script(code);
+    if (code == u'\n' || code == u'\r' || code == u'\t' || code == QChar::LineSeparator ||
+        code == QChar::ParagraphSeparator)
+        *known = Found::Break;
+    else if (script > QChar::Script_Common && script != QChar::Script_Latin)
+        *known = Found::OtherScript;
+    else if (code == 0x200c || code == 0x200d)
+        *known = Found::Joiner;
+    else if (looked++ >= mostLooked)
+        *known = Found::OtherScript;
+    else
+        *known = mergedMetrics.inFontUcs4(code) ? Found::InAFont : Found::InNone;
+    return *known;
+}
+
+bool FontAlone::inFont(char32_t code)
+{
+    if (const auto known = inAlone.constFind(code); known != inAlone.cend())
+        return *known;
+    return *inAlone.insert(code, aloneMetrics->inFontUcs4(code));
+}
+
+bool FontAlone::sameFace()
+{
+    QFont font = merged;
+    font.setStyleStrategy(strategy(merged));
+    alone = font;
+    aloneMetrics.emplace(font);
+    // One file by its header table (a face without one, Qt's boxes where it has no font at
+    // all, is left to Qt), at one size and weight.
+    for (const QFontDatabase::WritingSystem system : {QFontDatabase::Any, QFontDatabase::Latin}) {
+        const QRawFont first = QRawFont::fromFont(merged, system);
+        const QRawFont own = QRawFont::fromFont(font, system);
+        const QByteArray header = first.isValid() ? first.fontTable("head") : QByteArray();
+        if (header.isEmpty() || !own.isValid() || own.fontTable("head") != header ||
+            first.pixelSize() != own.pixelSize() || first.weight() != own.weight() ||
+            first.style() != own.style())
+            return false;
+    }
+    return true;
+}
+
+bool FontAlone::joinsAsFont(char32_t joiner, char32_t joined)
+{
+    if (const auto known = joiners.constFind(joiner); known != joiners.cend())
+        return *known;
+    const QString sample = QString::fromUcs4(&joined, 1) + QString::fromUcs4(&joiner, 1) +
+                           QString::fromUcs4(&joined, 1);
+    const auto line = [&sample](const QFont &font) {
+        QTextLayout layout(sample, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLeadingIncluded(true);
+        layout.endLayout();
+        return std::tuple(line.height(), qRound(line.ascent()), line.naturalTextWidth());
+    };
+    return *joiners.insert(joiner, line(merged) == line(*alone));
+}
+
+QList<bool> FontAlone::pieces(QStringView text, const QList<int> &ends)
+{
+    // Calls `take` with each character of `text` and where it starts, a surrogate pair one.
+    const auto forEachCharacter = [text](const auto &take) {
+        for (qsizetype at = 0; at < text.size();) {
+            const QChar c = text[at];
+            const bool pair =
+                c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate();
+            // Qt shapes half of a surrogate pair alone as the replacement character.
+            take(int(at), pair              ? QChar::surrogateToUcs4(c, text[at + 1])
+                          : c.isSurrogate() ? char32_t(QChar::ReplacementCharacter)
+                                            : char32_t(c.unicode()));
+            at += pair ? 2 : 1;
+        }
+    };
+    QList<bool> shapedAlone(ends.size(), false);
+    bool inNone = false;
+    forEachCharacter([&](int, char32_t code) { inNone |= found(code) == Found::InNone; });
+    if (!inNone || !sameFace())
+        return shapedAlone;
+
+    QList<Character> characters;
+    characters.reserve(text.size());
+    forEachCharacter([&](int at, char32_t code) { characters.append({at, code, found(code)}); });
+    const auto paragraphEnd = [](char32_t code) {
+        return code == u'\n' || code == u'\r' || code == QChar::ParagraphSeparator;
+    };
+
+    // Whether the character at `i`, in a paragraph from `first` to `last`, may be shaped alone.
+    const auto mayBeAlone = [&](qsizetype i, qsizetype first, qsizetype last) {
+        const Character &c = characters[i];
+        switch (c.found) {
+        case Found::Break:
+        case Found::InNone:
+            return true;
+        case Found::InAFont:
+            return inFont(c.code);
+        case Found::Joiner:
+            return inFont(c.code) ||
+                   (i > first && i + 1 < last && characters[i - 1].found == Found::InNone &&
+                    characters[i + 1].found == Found::InNone &&
+                    joinsAsFont(c.code, characters[i - 1].code));
+        case Found::NotYet:
+        case Found::OtherScript:
+            break;
+        }
+        return false;
+    };
+    // A piece is shaped alone if each of its characters may be and one is in no font.
+    QList<bool> fits(ends.size(), true);
+    QList<bool> held(ends.size(), false);
+    qsizetype first = 0; // of a paragraph
+    qsizetype piece = 0;
+    while (first < characters.size()) {
+        qsizetype last = first; // past the paragraph
+        bool latin = true;
+        while (last < characters.size() && !paragraphEnd(characters[last].code)) {
+            latin &= characters[last].found != Found::OtherScript;
+            ++last;
+        }
+        for (qsizetype i = first; i < last; ++i) {
+            while (ends[piece] <= characters[i].at)
+                ++piece;
+            held[piece] = held[piece] || characters[i].found == Found::InNone;
+            fits[piece] = fits[piece] && latin && mayBeAlone(i, first, last);
+        }
+        first = last + 1;
+    }
+    for (piece = 0; piece < ends.size(); ++piece)
+        shapedAlone[piece] =
+            fits[piece] && held[piece] && ends[piece] - (piece ? ends[piece - 1] : 0) < longestRun;
+    return shapedAlone;
+}
+
+// The formats `text` is shaped in, in ranges that cover it: its pieces, told apart, some of
+// them shaped in the font alone.
+QList<QTextLayout::FormatRange> shapingFormats(QStringView text, const QFont &font)
+{
+    const QList<int> ends = shapingCuts(text) + QList<int>{int(text.size())};
+    FontAlone fontAlone(font);
+    const QList<bool> alone = fontAlone.pieces(text, ends);
+    QList<QTextLayout::FormatRange> ranges;
+    int start = 0;
+    for (qsizetype piece = 0; piece < ends.size(); ++piece) {
+        QTextCharFormat format = pieceFormat(piece);
+        if (alone[piece])
+            format.setFontStyleStrategy(FontAlone::strategy(font));
+        ranges.append({start, ends[piece] - start, format});
+        start = ends[piece];
+    }
+    return ranges;
+}
+
+// Puts `text` at `cursor` in the formats `shaping` gives it, as one edit: the cursor would lay
+// its paragraph out anew after each range.
+void insertShaped(QTextCursor &cursor, QStringView text,
+                  const QList<QTextLayout::FormatRange> &shaping)
+{
+    cursor.beginEditBlock();
+    for (const QTextLayout::FormatRange &range : shaping)
+        cursor.insertText(text.sliced(range.start, range.length).toString(), range.format);
+    cursor.endEditBlock();
+}
+
 // The paragraphs of `text` as a document splits them.
 QList<QStringView> paragraphs(QStringView text)
 {
@@ -101,8 +342,9 @@ QList<QStringView> paragraphs(QStringView text)
 
 // The height `text` takes laid out in `width` pixels, wrapped as `wrap` wraps it, and its
 // widest line; the laying out stops once `done` holds for what it has measured. A word longer
-// than `width` is not broken by word wrapping and makes its line wider. The text is shaped in
-// the pieces the scrolled text shows it in.
+// than `width` is not broken by word wrapping and makes its line wider. The text is shaped as
+// the scrolled text shows it, in the formats `shaping` gives it; its lines are as high as there
+// with `leadingIncluded`, the space a font asks for between its lines included.
 struct Measured
 {
     qreal height = 0;
@@ -110,39 +352,54 @@ struct Measured
     bool wrapped = false; // a line was broken where the text has no line break
 };
 template <typename Done>
-Measured measure(QStringView text, const QFont &font, qreal width, QTextOption::WrapMode wrap,
+Measured measure(QStringView text, const QList<QTextLayout::FormatRange> &shaping,
+                 const QFont &font, qreal width, QTextOption::WrapMode wrap, bool leadingIncluded,
                  Done done)
 {
     Measured measured;
     QTextOption option;
     option.setWrapMode(wrap);
-    for (const QStringView paragraph : paragraphs(text)) {
-        QTextLayout layout(paragraph.toString(), font);
+    // Adds the lines of `paragraph`, laid out in `layout`; whether that is enough.
+    const auto measureParagraph = [&](QTextLayout &layout, QStringView paragraph) {
         layout.setTextOption(option);
-        if (const QList<int> cuts = shapingCuts(paragraph); !cuts.isEmpty()) {
-            QList<QTextLayout::FormatRange> pieces;
-            int start = 0;
-            for (const int end : cuts + QList<int>{int(paragraph.size())}) {
-                pieces.append({start, end - start, pieceFormat(pieces.size())});
-                start = end;
-            }
-            layout.setFormats(pieces);
-        }
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(leadingIncluded);
             line.setLineWidth(width);
             const int end = line.textStart() + line.textLength();
             measured.wrapped |=
                 end > 0 && end < paragraph.size() && paragraph[end - 1] != QChar::LineSeparator;
             measured.height += line.height();
+            if (leadingIncluded && line.leading() < 0)
+                measured.height += qCeil(line.leading());
             measured.widest = std::max(measured.widest, line.naturalTextWidth());
             if (done(measured))
                 break;
         }
         layout.endLayout();
-        if (done(measured))
-            break;
+        return done(measured);
+    };
+
+    // A text in one format is cut into the same runs to shape laid out alone as in a document.
+    // One in several is only in a document: alone, Qt cuts its runs every 4 096 code units as
+    // well, across the formats and between the halves of a surrogate pair even.
+    if (shaping.size() <= 1 &&
+        (shaping.isEmpty() || shaping.front().format.properties().isEmpty())) {
+        for (const QStringView paragraph : paragraphs(text)) {
+            QTextLayout layout(paragraph.toString(), font);
+            if (measureParagraph(layout, paragraph))
+                break;
+        }
+        return measured;
     }
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    insertShaped(cursor, text, shaping);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (measureParagraph(*block.layout(), block.text()))
+            break;
     return measured;
 }
 
@@ -173,7 +430,8 @@ bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &scree
     const auto tooLarge = [&](const Measured &m) {
         return m.height > limit || m.widest > widths.wide - besideText;
     };
-    const Measured measured = measure(text, label.font(), narrow, QTextOption::WordWrap, tooLarge);
+    const Measured measured = measure(text, shapingFormats(text, label.font()), label.font(),
+                                      narrow, QTextOption::WordWrap, false, tooLarge);
     if (tooLarge(measured))
         return false;
     // A short text leaves the line no wider than itself.
@@ -181,19 +439,21 @@ bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &scree
     return measured.height + informativeHeight(box, column) <= limit;
 }
 
-// Puts `text` in the scrolled text's document as setPlainText would, each over-long grapheme in
-// the pieces it was measured in, and shows it from its start.
-void setShapedText(QPlainTextEdit &edit, const QString &text)
+// Puts `text` in the scrolled text's document as setPlainText would, shaped as it was measured,
+// and shows it from its start.
+void setShapedText(QPlainTextEdit &edit, const QString &text,
+                   const QList<QTextLayout::FormatRange> &shaping)
 {
     edit.setUndoRedoEnabled(false);
     QTextCursor cursor(edit.document());
     cursor.beginEditBlock();
-    qsizetype from = 0;
-    qsizetype piece = 0;
-    for (const int end : shapingCuts(text) + QList<int>{int(text.size())}) {
-        cursor.insertText(text.sliced(from, end - from), pieceFormat(piece++));
-        from = end;
-    }
+    insertShaped(cursor, text, shaping);
+    // A paragraph keeps its shaping once laid out: else it is thrown away and done again for the
+    // lines of each paint and for each move of the cursor, which for a long line is as much work
+    // as laying the paragraph out.
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        if (block.length() > longestPiece)
+            block.layout()->setCacheEnabled(true);
     cursor.endEditBlock();
     edit.moveCursor(QTextCursor::Start);
 }
@@ -203,7 +463,9 @@ void setShapedText(QPlainTextEdit &edit, const QString &text)
 class TextOnShow : public QObject
 {
 public:
-    TextOnShow(QPlainTextEdit *edit, const QString &text) : QObject(edit), text(text)
+    TextOnShow(QPlainTextEdit *edit, const QString &text,
+               const QList<QTextLayout::FormatRange> &shaping)
+        : QObject(edit), text(text), shaping(shaping)
     {
         edit->installEventFilter(this);
     }
@@ -213,13 +475,14 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             watched->removeEventFilter(this);
-            setShapedText(*static_cast<QPlainTextEdit *>(watched), text);
+            setShapedText(*static_cast<QPlainTextEdit *>(watched), text, shaping);
         }
         return false;
     }
 
 private:
     const QString text;
+    const QList<QTextLayout::FormatRange> shaping;
 };
 
 // Shows the message in a read-only scrolled text in place of the box's label, the box no taller
@@ -248,18 +511,23 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     const int scrollBar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
     const int widest = std::max(1, boxWidths(screen).wide - besideText - margins - scrollBar);
     const int room = height - belowText;
-    const Measured lines =
-        measure(label->text(), text->font(), widest, QTextOption::WrapAtWordBoundaryOrAnywhere,
-                [room](const Measured &m) { return m.wrapped && m.height > room; });
+    const QList<QTextLayout::FormatRange> shaping = shapingFormats(label->text(), text->font());
+    const Measured lines = measure(
+        label->text(), shaping, text->font(), widest, QTextOption::WrapAtWordBoundaryOrAnywhere,
+        true, [room](const Measured &m) { return m.wrapped && m.height > room; });
     const int wrapWidth = lines.wrapped ? widest : std::clamp(qCeil(lines.widest), 1, widest);
     const int width = wrapWidth + margins + scrollBar;
     const int maxHeight = std::max(margins + 1, room - informativeHeight(box, width));
-    const bool scrolls = qCeil(lines.height) + margins > maxHeight;
-    text->setFixedSize(width, scrolls ? maxHeight : qCeil(lines.height) + margins);
+    // A plain text edit scrolls unless its viewport is a pixel taller than its text with the
+    // margins; had it to, it would show a scroll bar from the first paint on, and lay its text
+    // out again beside it.
+    const int whole = qCeil(lines.height) + margins + 1;
+    const bool scrolls = whole > maxHeight;
+    text->setFixedSize(width, scrolls ? maxHeight : whole);
     // The bar that will be needed from the start, so that the text is laid out at one width.
     if (scrolls)
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    new TextOnShow(text, label->text());
+    new TextOnShow(text, label->text(), shaping);
 
     delete box.layout()->replaceWidget(label, text); // the label's place in the layout
     text->stackUnder(label); // and among the box's children, which a screen reader reads in order
