@@ -451,6 +451,13 @@ void ErrorBoxTest::scrolledTextThatFitsHasNoScrollBar_data()
 void ErrorBoxTest::scrolledTextThatFitsHasNoScrollBar()
 {
     QFETCH(QString, message);
+#ifdef Q_OS_WIN
+    // The tests' one font there, DejaVu Sans, draws the pictographs it lacks wider than the
+    // fonts here do: that text needs more lines than the box may take, and rightly scrolls.
+    if (QTest::currentDataTag() == QLatin1String("emoji joined into one grapheme"))
+        QSKIP("Windows: with DejaVu Sans alone the joined pictographs need more lines than the "
+              "box may take");
+#endif
 
     // The box takes the text's own height, and shows no scroll bar for a text it shows whole.
     bool scrolled = false;
