@@ -258,7 +258,7 @@ check() {
 # The suite in the Wine prefix; ctest counts a skipped test as passed, it is counted apart.
 tests_under_wine() {
     local counts tests_passed=0 tests_failed=1 skipped
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" 2>&1 | tee "$build/ctest.log" || true
+    windows_ctest "$build" 2>&1 | tee "$build/ctest.log" || true
     skipped=$(grep -c '(Skipped)$' "$build/ctest.log" || true)
     if counts=$(ctest_summary "$build/ctest.log"); then
         read -r tests_passed tests_failed <<<"$counts"

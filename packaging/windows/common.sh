@@ -66,6 +66,14 @@ CONF
     "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
+# windows_ctest BUILD runs a build's tests under Wine. Under load, Wine now and then fails to
+# start a program: it ends at once with status 1 and no output (seen from one run in a few
+# thousand to two in one suite). A test that fails is therefore run up to twice more; a fault
+# of the program fails every time, and the same tests run natively with no second try.
+windows_ctest() {
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" --repeat until-pass:3
+}
+
 windows_wine_stop() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
 }

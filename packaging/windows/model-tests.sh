@@ -30,7 +30,7 @@ cmake --build "$out/build" --parallel "$jobs" || {
 }
 
 windows_wine_start "$out/wine"
-ctest --test-dir "$out/build" --output-on-failure -j "$jobs" 2>&1 | tee "$out/ctest.log" || true
+windows_ctest "$out/build" 2>&1 | tee "$out/ctest.log" || true
 if ! counts=$(ctest_summary "$out/ctest.log"); then
     summary 0 1 # no summary: ctest itself failed
     exit 1
