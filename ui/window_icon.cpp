@@ -89,12 +89,12 @@ QImage pixmapXpmImage(const QList<QByteArrayView> &lines)
     bool transparent = false;
     for (int i = 0; i < count; ++i) {
         const QByteArrayView line = lines[1 + i];
-        const QList<QByteArrayView> spec =
+        const QList<QByteArrayView> entry =
             line.isEmpty() ? QList<QByteArrayView>() : wordsOf(line.sliced(1));
-        if (spec.size() != 2 || spec[0] != "c")
+        if (entry.size() != 2 || entry[0] != "c")
             return {};
-        const std::optional<QRgb> colour = hexColour(spec[1]);
-        if (!colour && spec[1].compare("none", Qt::CaseInsensitive) != 0)
+        const std::optional<QRgb> colour = hexColour(entry[1]);
+        if (!colour && entry[1].compare("none", Qt::CaseInsensitive) != 0)
             return {};
         transparent = transparent || !colour;
         colourOf[uchar(line[0])] = colour.value_or(0); // "None" is transparent
