@@ -17,9 +17,9 @@ struct Step
     InputSet inputs;
 };
 
-constexpr InputSet rate = bit(Input::Edit4) | bit(Input::Edit7);                     // P
-constexpr InputSet total = ((InputSet(1) << allInputs.size()) - 1) & ~bit(Input::D); // T
+constexpr InputSet rate = rateInputs; // P
 
+// A step that writes a figure is computed from the inputs of that figure.
 // clang-format off
 constexpr Step stepP{0,                                  rate};
 constexpr Step stepA{rate | bit(Input::Edit3),           rate | bit(Input::Edit6) | bit(Input::Edit3)};
@@ -28,13 +28,13 @@ constexpr Step stepC{rate,                               rate | bit(Input::Edit1
                                                          bit(Input::Edit12)};
 constexpr Step stepX{bit(Input::Edit5),                  bit(Input::Edit10) | bit(Input::Edit5)};
 constexpr Step stepY{bit(Input::Edit5),                  bit(Input::Edit11) | bit(Input::Edit5)};
-constexpr Step stepT{0,                                  total};
-constexpr Step stepW{0,                                  bit(Input::D)};
-constexpr Step stepS{0,                                  total};
-constexpr Step stepK{bit(Input::D),                      total | bit(Input::D)};
-constexpr Step stepH{rate,                               rate};
-constexpr Step stepR{rate,                               rate | bit(Input::D)};
-constexpr Step stepQ{0,                                  rate | bit(Input::D) | bit(Input::Edit3)};
+constexpr Step stepT{0,                                  inputsOf(Result::Label32)};
+constexpr Step stepW{0,                                  inputsOf(Result::Label43)};
+constexpr Step stepS{0,                                  inputsOf(Result::Label46)};
+constexpr Step stepK{bit(Input::D),                      inputsOf(Result::Label48)};
+constexpr Step stepH{rate,                               inputsOf(Result::Label50)};
+constexpr Step stepR{rate,                               inputsOf(Result::Label52)};
+constexpr Step stepQ{0,                                  inputsOf(Result::Label54)};
 // clang-format on
 
 using Values = std::array<std::optional<Extended>, allInputs.size()>;
@@ -85,8 +85,7 @@ void calculate(CostSheet &sheet)
         values[static_cast<std::size_t>(input)] = value;
         return value;
     };
-    const auto show = [&sheet, &dividing](Result result, double value) {
-        dividing = false;
+    const auto show = [&sheet](Result result, double value) {
         sheet.setResultText(result, FloatToStr(RoundTo(value, -2)));
     };
     const auto divide = [&dividing](Extended a, Extended b) {

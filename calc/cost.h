@@ -79,11 +79,15 @@ constexpr InputSet bit(Input input)
 {
     return InputSet(1) << static_cast<unsigned>(input);
 }
+inline constexpr InputSet everyInput = (InputSet(1) << allInputs.size()) - 1;
+// P, the metres cut per hour, that most figures are computed from: the speed and the cutter's
+// utilisation.
+inline constexpr InputSet rateInputs = bit(Input::Edit4) | bit(Input::Edit7);
 constexpr InputSet inputsOf(Result result)
 {
-    constexpr InputSet P = bit(Input::Edit4) | bit(Input::Edit7);
+    constexpr InputSet P = rateInputs;
     constexpr InputSet W = bit(Input::D);
-    constexpr InputSet T = ((InputSet(1) << allInputs.size()) - 1) & ~W;
+    constexpr InputSet T = everyInput & ~W;
     switch (result) {
     case Result::Label32: // T
     case Result::Label46: // S, from T
