@@ -192,20 +192,9 @@ std::vector<calc::EstimateRow> ResultRows::estimate() const
         .notes = {},
     };
     // The inputs in the order the Tab key visits them.
-    for (const char *name : layout::keyboardOrder) {
-        for (const layout::FieldRow &row : layout::fieldRows) {
-            if (std::string_view(row.field.name) == name)
-                words.inputs.push_back({row.input,
-                                        {utf8(fieldCaption(form, row)),
-                                         utf8((form.*row.unit.control.member)->text())}});
-        }
-        for (const layout::ListRow &row : layout::listRows) {
-            if (row.input && std::string_view(row.list.name) == name)
-                words.inputs.push_back(
-                    {*row.input,
-                     {"Толщина разр. металла", utf8((form.*row.unit.control.member)->text())}});
-        }
-    }
+    for (calc::Input input : inKeyboardOrder(calc::everyInput))
+        words.inputs.push_back(
+            {input, {utf8(inputCaption(form, input)), utf8(inputUnit(form, input))}});
     for (calc::Result result : calc::allResults)
         words.results[static_cast<std::size_t>(result)] = {
             utf8(figureOf(result)->called(FigureLabel::Naming::Caption)),

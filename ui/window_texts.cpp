@@ -143,6 +143,17 @@ QString inputCaption(const TForm1 &form, calc::Input input)
     return {};
 }
 
+QString inputUnit(const TForm1 &form, calc::Input input)
+{
+    for (const layout::FieldRow &row : layout::fieldRows)
+        if (row.input == input)
+            return (form.*row.unit.control.member)->text();
+    for (const layout::ListRow &row : layout::listRows)
+        if (row.input == input && row.unit)
+            return (form.*row.unit.control.member)->text();
+    return {};
+}
+
 std::vector<calc::Input> inKeyboardOrder(calc::InputSet inputs)
 {
     std::vector<calc::Input> ordered;

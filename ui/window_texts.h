@@ -29,6 +29,8 @@ QString fieldCaption(const TForm1 &form, const layout::FieldRow &row);
 
 // What an input is called: its field's caption, or what its list holds.
 QString inputCaption(const TForm1 &form, calc::Input input);
+// The unit an input is in: its field's, or its list's.
+QString inputUnit(const TForm1 &form, calc::Input input);
 
 // The line the error box adds for a failing step: «Проверьте: «…», «…»», at most three, then
 // «и др.»; empty for none.
