@@ -79,11 +79,8 @@ ResultRows::ResultRows(TForm1 &form) : QObject(&form), form(form)
     auto *keys = new QShortcut(estimateKeys, &form);
     keys->setObjectName(QStringLiteral("copyEstimateKeys"));
     connect(keys, &QShortcut::activated, this, &ResultRows::copyEstimate);
-    for (const layout::ResultRow &row : layout::resultRows) {
-        connect(figureOf(row.result), &FigureLabel::menuMade, this, &ResultRows::addEstimateItem);
-        connect(figureOf(row.result), &FigureLabel::menuMade, this,
-                [this](QMenu *menu) { ComparisonWindow::addMenuItem(this->form, menu); });
-    }
+    for (const layout::ResultRow &row : layout::resultRows)
+        connect(figureOf(row.result), &FigureLabel::menuMade, this, &ResultRows::addMenuItems);
     // Nothing is stale before a calculation: the figures stay as they were made.
 }
 
@@ -213,7 +210,7 @@ void ResultRows::copyEstimate()
     QApplication::clipboard()->setMimeData(tableMimeData(estimate()));
 }
 
-void ResultRows::addEstimateItem(QMenu *menu)
+void ResultRows::addMenuItems(QMenu *menu)
 {
     // An item of its own for each menu: a screen reader finds no item that another menu,
     // deleted after use, made.
@@ -235,6 +232,7 @@ void ResultRows::addEstimateItem(QMenu *menu)
         reason->setObjectName(QStringLiteral("copyEstimateReason"));
         reason->setEnabled(false);
     }
+    ComparisonWindow::addMenuItem(form, menu);
 }
 
 NoticeBand *ResultRows::band()
@@ -256,8 +254,7 @@ bool ResultRows::showMenu(const QContextMenuEvent &event)
     auto *menu = new QMenu(&form);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setToolTipsVisible(true);
-    addEstimateItem(menu);
-    ComparisonWindow::addMenuItem(form, menu);
+    addMenuItems(menu);
     menu->popup(event.globalPos());
     return true;
 }

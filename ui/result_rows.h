@@ -59,8 +59,9 @@ public:
     // clipboard stays as it was, and the band below the total says why.
     void copyEstimate();
 
-    // Adds «Копировать расчёт» to a menu, with the reason beneath it while it is not offered.
-    void addEstimateItem(QMenu *menu);
+    // Adds the results' own items to a menu: «Копировать расчёт», with the reason beneath it
+    // while it is not offered, and the comparison.
+    void addMenuItems(QMenu *menu);
 
     // The menu of the results area at `event`'s place; false where that is outside them.
     bool showMenu(const QContextMenuEvent &event);
