@@ -90,7 +90,6 @@ public:
 
     void showShares(const calc::MetreShares &, double total) override
     {
-        figure.unrounded = total;
         figure.value = calc::RoundTo(total, -2);
     }
 

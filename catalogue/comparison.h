@@ -48,7 +48,6 @@ struct Figure
 {
     std::string total; // the cost of one metre, as Label32 shows it
     double value;      // that figure as shown, rounded to hundredths: what cells are ranked by
-    double unrounded;  // the total before rounding
     // The time to cut up the sheet (Label50) and the throughput per day (Label54); missing
     // when the calculation failed after the total.
     std::optional<std::string> sheetTime;
@@ -67,8 +66,8 @@ struct Failure
     };
     Kind kind;
     std::string message; // the failure's message, as the error box would show it
-    // Where the calculation stopped, for naming the inputs of the step that failed: the last
-    // input read, how many reads were made (the failing one counted) and how many results
+    // Where the calculation stopped: the last input read (the refused one, for a text that is
+    // not a number), how many reads were made (the failing one counted) and how many results
     // were written, in the calculation's fixed order.
     calc::Input lastRead;
     int reads;

@@ -155,11 +155,11 @@ TEST(Compare, EveryCellIsTheWindowsCalculationAfterChoosingItsModelAndThickness)
     }
 }
 
-// The lowest figure of a row, in cells made by hand: what counts is the figure as shown.
-catalogue::Cell figureCell(double value, double unrounded)
+// A cell made by hand, of the figure as shown.
+catalogue::Cell figureCell(double value)
 {
     return {.cuts = true,
-            .figure = catalogue::Figure{calc::FloatToStr(value), value, unrounded, "1", "1"},
+            .figure = catalogue::Figure{calc::FloatToStr(value), value, "1", "1"},
             .failure = {}};
 }
 
@@ -173,13 +173,10 @@ TEST(Cheapest, MarksEveryCellOfTheLowestShownFigure)
     const catalogue::Cell notCut{};
     using Marks = std::array<bool, 5>;
 
-    catalogue::Row tie{20,
-                       {figureCell(3.85, 3.85), figureCell(3.77, 3.7749), failed,
-                        figureCell(3.77, 3.7701), notCut}};
+    catalogue::Row tie{20, {figureCell(3.85), figureCell(3.77), failed, figureCell(3.77), notCut}};
     EXPECT_EQ(catalogue::cheapest(tie), (Marks{false, true, false, true, false}));
 
-    catalogue::Row negative{
-        20, {notCut, figureCell(0, 0.001), figureCell(-1.5, -1.5), failed, figureCell(2, 2)}};
+    catalogue::Row negative{20, {notCut, figureCell(0), figureCell(-1.5), failed, figureCell(2)}};
     EXPECT_EQ(catalogue::cheapest(negative), (Marks{false, false, true, false, false}));
 
     catalogue::Row none{20, {notCut, failed, failed, notCut, notCut}};
@@ -219,15 +216,15 @@ TEST(Ranking, EqualShownFiguresInModelOrder)
     catalogue::Comparison comparison = catalogue::compare(startUpConditions());
     catalogue::Row &row = comparison.rows[3];
     ASSERT_EQ(row.thickness, 20);
-    // the later model a little cheaper before rounding; a failed total is left out
-    row.cells[0] = figureCell(4, 4.001);
+    // models of the same figure keep their order; a failed total is left out
+    row.cells[0] = figureCell(4);
     row.cells[1] = {
         .cuts = true,
         .figure = {},
         .failure = Failure{Failure::Kind::Overflow, "Floating point overflow", Input::Edit9, 6, 0}};
-    row.cells[2] = figureCell(2, 2);
-    row.cells[3] = figureCell(4, 3.996);
-    row.cells[4] = figureCell(3.5, 3.5);
+    row.cells[2] = figureCell(2);
+    row.cells[3] = figureCell(4);
+    row.cells[4] = figureCell(3.5);
     EXPECT_EQ(catalogue::ranking(comparison, 20), (std::vector<int>{2, 4, 0, 3}));
     EXPECT_EQ(catalogue::rankingText(comparison, 20),
               "На 20 мм при ваших ценах: ЗОЛК-30 2 руб; ЗОЛК-50 3,5 руб; ЗОЛК-10 4 руб; "
