@@ -3,6 +3,7 @@
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"
+#include "ui/window_texts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -97,10 +98,7 @@ std::vector<ChartSeries> chartSeries(const catalogue::Comparison &comparison, in
 {
     std::vector<ChartSeries> series;
     for (std::size_t m = 0; m < catalogue::models.size(); ++m) {
-        ChartSeries line{QString::fromUtf8(catalogue::models[m].name.data(),
-                                           qsizetype(catalogue::models[m].name.size())),
-                         {},
-                         static_cast<int>(m) == currentModel};
+        ChartSeries line{qText(catalogue::models[m].name), {}, static_cast<int>(m) == currentModel};
         for (const catalogue::Row &row : comparison.rows)
             if (const auto &figure = row.cells[m].figure)
                 line.points.push_back(
@@ -175,14 +173,10 @@ void ComparisonChart::describe()
     }
     QString description =
         QStringLiteral("Себестоимость 1 м реза по толщине металла: %1").arg(names.join(u", "));
-    if (lowest) {
-        QString who = cheapest.takeLast();
-        if (!cheapest.isEmpty())
-            who = cheapest.join(u", ") + QStringLiteral(" и ") + who;
+    if (lowest)
         description += QStringLiteral("; на %1 мм дешевле всего %2: %3 руб")
                            .arg(currentThickness_)
-                           .arg(who, figure);
-    }
+                           .arg(listed(cheapest), figure);
     setAccessibleDescription(description);
 }
 

@@ -48,15 +48,7 @@ QString rowHeader(int thickness)
     return QStringLiteral("%1 мм").arg(thickness);
 }
 
-// The unit the main window shows beside a field or a result.
-QString unitOf(const TForm1 &form, calc::Input input)
-{
-    for (const layout::FieldRow &row : layout::fieldRows)
-        if (row.input == input)
-            return (form.*row.unit.control.member)->text();
-    return {};
-}
-
+// The unit the main window shows beside a result.
 QString unitOf(const TForm1 &form, calc::Result result)
 {
     return (form.*layout::rowOf(result).unit.control.member)->text();
@@ -74,15 +66,6 @@ QString lowerFirst(QString text)
     if (!text.isEmpty())
         text[0] = text[0].toLower();
     return text;
-}
-
-// «a», «a и b», «a, b и c».
-QString listed(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") +
-           items.back();
 }
 
 // What the basis line calls a reference input.
@@ -385,11 +368,9 @@ void ComparisonWindow::fillTable()
 QString ComparisonWindow::basisText() const
 {
     QStringList local;
-    for (calc::Input input :
-         {calc::Input::Edit1, calc::Input::Edit3, calc::Input::Edit7, calc::Input::Edit12,
-          calc::Input::Edit10, calc::Input::Edit11, calc::Input::Edit9})
+    for (calc::Input input : catalogue::localInputs)
         local << lowerFirst(inputCaption(form, input)) + u' ' + quoted(inputText(form, input)) +
-                     u' ' + unitOf(form, input);
+                     u' ' + inputUnit(form, input);
     QString text =
         QStringLiteral(
             "Из каталога — мощность, стоимость аппарата и плазмотрона каждого аппарата "

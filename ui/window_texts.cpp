@@ -20,6 +20,14 @@ QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") +
+           items.back();
+}
+
 namespace {
 
 // Characters laid out left to right, a glyph each, with no break, blank other than the space,

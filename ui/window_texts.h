@@ -8,6 +8,7 @@
 #include "ui/window_layout.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ class QLabel;
 class TForm1;
 
 QString qText(std::string_view text);
+
+// «a», «a и b», «a, b и c».
+QString listed(const QStringList &items);
 
 // Writes a label's text and fits the label to it.
 void setLabelText(QLabel *label, const QString &text);
