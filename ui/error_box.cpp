@@ -403,12 +403,18 @@ Measured measure(QStringView text, const QList<QTextLayout::FormatRange> &shapin
     return measured;
 }
 
+// The box's informative line, by Qt's name for it; should a later Qt name it otherwise, the
+// fitting leaves it out and the tests of its fit fail.
+QLabel *informativeLabel(const QMessageBox &box)
+{
+    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+}
+
 // The height the box's informative line takes below a text `width` pixels wide (it wraps in
-// the text's column), with the spacing above it; 0 without one. Qt's name for the line; should
-// a later Qt name it otherwise, the fitting leaves it out and the tests of its fit fail.
+// the text's column), with the spacing above it; 0 without one.
 int informativeHeight(const QMessageBox &box, int width)
 {
-    auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    const QLabel *line = informativeLabel(box);
     if (!line || line->text().isEmpty())
         return 0;
     const auto *grid = qobject_cast<const QGridLayout *>(box.layout());
@@ -418,8 +424,10 @@ int informativeHeight(const QMessageBox &box, int width)
 // Whether the box's own label shows its text whole, with the informative line below it, within
 // `height` pixels. The label is given at least the narrowest width the box wraps a long text
 // in, and can grow as wide as the box's widest; a word wider than that the box breaks but
-// measures wrongly, so its text is never whole in the label.
-bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &screen, int height)
+// measures wrongly, so its text is never whole in the label. `shaping` is the text's in the
+// label's font.
+bool fitsInLabel(const QMessageBox &box, const QLabel &label,
+                 const QList<QTextLayout::FormatRange> &shaping, const QRect &screen, int height)
 {
     const QString &text = label.text();
     if (text.size() > longestLabelText)
@@ -430,8 +438,8 @@ bool fitsInLabel(const QMessageBox &box, const QLabel &label, const QRect &scree
     const auto tooLarge = [&](const Measured &m) {
         return m.height > limit || m.widest > widths.wide - besideText;
     };
-    const Measured measured = measure(text, shapingFormats(text, label.font()), label.font(),
-                                      narrow, QTextOption::WordWrap, false, tooLarge);
+    const Measured measured =
+        measure(text, shaping, label.font(), narrow, QTextOption::WordWrap, false, tooLarge);
     if (tooLarge(measured))
         return false;
     // A short text leaves the line no wider than itself.
@@ -488,8 +496,10 @@ private:
 // Shows the message in a read-only scrolled text in place of the box's label, the box no taller
 // than `height` pixels. The label keeps the text, so the box still reads it out as its own.
 // Nothing may be set on the box afterwards that lays it out anew (an icon, an informative or
-// detailed text, a check box): that would put the label back.
-void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int height)
+// detailed text, a check box): that would put the label back. `shaping` is the text's in the
+// label's font, which the scrolled text takes.
+void showScrolled(QMessageBox &box, QLabel *label, const QList<QTextLayout::FormatRange> &shaping,
+                  const QRect &screen, int height)
 {
     auto *text = new QPlainTextEdit(&box);
     text->setObjectName(QStringLiteral("ErrorText"));
@@ -511,7 +521,6 @@ void showScrolled(QMessageBox &box, QLabel *label, const QRect &screen, int heig
     const int scrollBar = text->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, text);
     const int widest = std::max(1, boxWidths(screen).wide - besideText - margins - scrollBar);
     const int room = height - belowText;
-    const QList<QTextLayout::FormatRange> shaping = shapingFormats(label->text(), text->font());
     const Measured lines = measure(
         label->text(), shaping, text->font(), widest, QTextOption::WrapAtWordBoundaryOrAnywhere,
         true, [room](const Measured &m) { return m.wrapped && m.height > room; });
@@ -555,7 +564,7 @@ void showErrorBox(QWidget *parent, const QString &message, const QString &inform
     // Before the box is fitted: setting the line lays the box out anew.
     if (!informative.isEmpty()) {
         box.setInformativeText(informative);
-        if (auto *line = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        if (QLabel *line = informativeLabel(box))
             line->setTextFormat(Qt::PlainText);
     }
 
@@ -568,9 +577,14 @@ void showErrorBox(QWidget *parent, const QString &message, const QString &inform
         window && window->isVisible() ? window->frameGeometry().height() - window->height() : 0;
     // Qt's name for the box's label (style sheets know it by it too); should a later Qt name it
     // otherwise, the box is shown as Qt makes it, and the tests of its fit fail.
-    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (label && !fitsInLabel(box, *label, available, available.height() - frame))
-        showScrolled(box, label, available, available.height() * scrolledShare / 4 - frame);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        // Worked out once, for the label and for the scrolled text alike.
+        const QList<QTextLayout::FormatRange> shaping =
+            shapingFormats(label->text(), label->font());
+        if (!fitsInLabel(box, *label, shaping, available, available.height() - frame))
+            showScrolled(box, label, shaping, available,
+                         available.height() * scrolledShare / 4 - frame);
+    }
     box.exec();
 }
 
