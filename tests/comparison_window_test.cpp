@@ -148,15 +148,6 @@ const char *const startUpBasis =
     "стоимость сопла НЗ-25 79,65 руб, ресурс плазмотрона 360 час. Цены катода и сопла НЗ-25 и "
     "ресурс плазмотрона ТР-25 от ЗОЛК-30 взяты для всех аппаратов.";
 
-// The item of a menu that has this name.
-QAction *itemOf(const QMenu *menu, const char *name)
-{
-    for (QAction *action : menu->actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    return nullptr;
-}
-
 // The model list's tooltip, as hovering over it shows it.
 QString hoverTip(QComboBox *list)
 {
@@ -549,7 +540,7 @@ void ComparisonWindowTest::tableCopied()
         QApplication::sendEvent(table->viewport(), &event);
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QAction *copy = itemOf(menu, "copyTable");
+        QAction *copy = driver::itemOf(menu, "copyTable");
         QVERIFY(copy);
         QCOMPARE(copy->text(), QString("Копировать таблицу"));
         QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -657,7 +648,7 @@ void ComparisonWindowTest::menusOpenIt()
         if (!action->isSeparator())
             texts << action->text();
     QCOMPARE(texts, items);
-    QAction *compare = itemOf(menu, "compareModels");
+    QAction *compare = driver::itemOf(menu, "compareModels");
     QVERIFY(compare);
     QCOMPARE(compare->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     QVERIFY(compare->isShortcutVisibleInContextMenu());

@@ -166,15 +166,6 @@ const CopiedEstimate copiedEstimates[] = {
 #undef ZOLK_ESTIMATE_END
 // clang-format on
 
-// The item of a menu that has this name.
-QAction *itemOf(const QMenu *menu, const char *name)
-{
-    for (QAction *action : menu->actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    return nullptr;
-}
-
 } // namespace
 
 class WindowFiguresTest : public QObject
@@ -555,12 +546,12 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
             QApplication::sendEvent(where, &event);
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY2(menu, qPrintable(where->objectName()));
-            auto *copy = itemOf(menu, "copyEstimate");
+            auto *copy = driver::itemOf(menu, "copyEstimate");
             QVERIFY(copy);
             QCOMPARE(copy->text(), QString("Копировать расчёт"));
             QCOMPARE(copy->isEnabled(), !c.why);
             QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-            auto *reason = itemOf(menu, "copyEstimateReason");
+            auto *reason = driver::itemOf(menu, "copyEstimateReason");
             QCOMPARE(reason ? reason->text() : QString(), QString::fromUtf8(c.why));
             QVERIFY(!reason || !reason->isEnabled());
 
@@ -767,7 +758,7 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
         QCOMPARE(texts, QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
         // Chosen there, it copies the estimate.
         QApplication::clipboard()->setText("sentinel");
-        itemOf(menu, "copyEstimate")->trigger();
+        driver::itemOf(menu, "copyEstimate")->trigger();
         QVERIFY(QApplication::clipboard()->text().startsWith(window->windowTitle()));
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
