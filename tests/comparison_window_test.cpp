@@ -15,7 +15,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -224,10 +223,7 @@ void ComparisonWindowTest::nothingExistsBeforeItIsOpened()
     QVERIFY(nothing());
     // Neither the model list's tooltip nor its menu makes it.
     QVERIFY(hoverTip(window->V).startsWith("На 20 мм"));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            window->V->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window->V, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = driver::openContextMenu(window->V, QPoint(5, 5));
     QVERIFY(menu);
     menu->close();
     QVERIFY(nothing());
@@ -534,11 +530,8 @@ void ComparisonWindowTest::tableCopied()
     QTableWidget *table = comparison->table();
     QApplication::clipboard()->setText("before");
     if (byMenu) {
-        const QPoint place = table->visualItemRect(table->item(2, 2)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, place,
-                                table->viewport()->mapToGlobal(place));
-        QApplication::sendEvent(table->viewport(), &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = driver::openContextMenu(table->viewport(),
+                                              table->visualItemRect(table->item(2, 2)).center());
         QVERIFY(menu);
         QAction *copy = driver::itemOf(menu, "copyTable");
         QVERIFY(copy);
@@ -638,10 +631,7 @@ void ComparisonWindowTest::menusOpenIt()
     QFETCH(QStringList, items);
 
     auto *widget = window->findChild<QWidget *>(where);
-    const QPoint centre = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
-    QApplication::sendEvent(widget, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = driver::openContextMenu(widget, widget->rect().center());
     QVERIFY(menu);
     QStringList texts;
     for (QAction *action : menu->actions())

@@ -8,7 +8,6 @@
 #include "ui/key_filter.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -510,10 +509,7 @@ void WindowCalculationTest::fieldMenuNamesKeysThatWork()
     menu->actions().at(4)->trigger(); // «Копировать»
     QCOMPARE(QApplication::clipboard()->text(), QString("12,5"));
     // The menu the field opens is that one.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            edit->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit, &event);
-    auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *opened = driver::openContextMenu(edit, QPoint(5, 5));
     QVERIFY(opened);
     QStringList openedTexts;
     for (const QAction *action : opened->actions())

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +61,14 @@ inline QAction *itemOf(const QMenu *menu, const char *name)
         if (action->objectName() == QLatin1String(name))
             return action;
     return nullptr;
+}
+
+// The menu a right click at `place` on `widget` opens, or null if it opens none.
+inline QMenu *openContextMenu(QWidget *widget, QPoint place)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
 // The failures the window reports while one of these exists, read where the error box would

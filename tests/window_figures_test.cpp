@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -541,10 +540,7 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
     // reader finds both in every menu, however many were opened before.
     for (int round = 0; round < 3; ++round) {
         for (QWidget *where : QList<QWidget *>{window->Label42, window->Label46}) {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, where->rect().center(),
-                                    where->mapToGlobal(where->rect().center()));
-            QApplication::sendEvent(where, &event);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QMenu *menu = driver::openContextMenu(where, where->rect().center());
             QVERIFY2(menu, qPrintable(where->objectName()));
             auto *copy = driver::itemOf(menu, "copyEstimate");
             QVERIFY(copy);
@@ -746,10 +742,7 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
     const QList<QWidget *> places = {window->Label42, window->Label38, window->Label44,
                                      window->Label31};
     for (QWidget *where : places) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, where->rect().center(),
-                                where->mapToGlobal(where->rect().center()));
-        QApplication::sendEvent(where, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = driver::openContextMenu(where, where->rect().center());
         QVERIFY2(menu, qPrintable(where->objectName()));
         QStringList texts;
         for (const QAction *action : menu->actions())
@@ -764,9 +757,7 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
     // Outside it, among the fields, no such menu.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 185),
-                            window->mapToGlobal(QPoint(10, 185)));
-    QApplication::sendEvent(window.get(), &event);
+    driver::openContextMenu(window.get(), QPoint(10, 185));
     QVERIFY(!QApplication::activePopupWidget());
 }
 
