@@ -633,11 +633,7 @@ void ComparisonWindowTest::menusOpenIt()
     auto *widget = window->findChild<QWidget *>(where);
     QMenu *menu = driver::openContextMenu(widget, widget->rect().center());
     QVERIFY(menu);
-    QStringList texts;
-    for (QAction *action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text();
-    QCOMPARE(texts, items);
+    QCOMPARE(driver::itemTexts(menu), items);
     QAction *compare = driver::itemOf(menu, "compareModels");
     QVERIFY(compare);
     QCOMPARE(compare->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));

@@ -496,10 +496,13 @@ void WindowCalculationTest::fieldMenuNamesKeysThatWork()
     QLineEdit *edit = window->Edit4;
     edit->selectAll();
     std::unique_ptr<QMenu> menu(NumberKeyFilter::createFieldMenu(edit));
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text().remove(u'&');
+    // The items as they read, without the '&' before each one's Alt letter.
+    const auto unmarked = [](QStringList texts) {
+        for (QString &text : texts)
+            text.remove(u'&');
+        return texts;
+    };
+    const QStringList texts = unmarked(driver::itemTexts(menu.get()));
     // Undo, redo and select all have no key that passes; cut, copy and paste have their other.
     QCOMPARE(texts, QStringList({"Отменить действие", "Повторить действие", "Вырезать\tShift+Del",
                                  "Копировать\tCtrl+Ins", "Вставить\tShift+Ins", "Удалить",
@@ -511,11 +514,7 @@ void WindowCalculationTest::fieldMenuNamesKeysThatWork()
     // The menu the field opens is that one.
     QMenu *opened = driver::openContextMenu(edit, QPoint(5, 5));
     QVERIFY(opened);
-    QStringList openedTexts;
-    for (const QAction *action : opened->actions())
-        if (!action->isSeparator())
-            openedTexts << action->text().remove(u'&');
-    QCOMPARE(openedTexts, texts);
+    QCOMPARE(unmarked(driver::itemTexts(opened)), texts);
     opened->close();
 }
 

@@ -63,6 +63,16 @@ inline QAction *itemOf(const QMenu *menu, const char *name)
     return nullptr;
 }
 
+// The texts of a menu's items, its separators left out.
+inline QStringList itemTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
 // The menu a right click at `place` on `widget` opens, or null if it opens none.
 inline QMenu *openContextMenu(QWidget *widget, QPoint place)
 {

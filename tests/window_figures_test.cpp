@@ -620,12 +620,9 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         // Its context menu, in Russian, copies it too, and offers the whole estimate and the
         // comparison.
         std::unique_ptr<QMenu> menu(figure->createContextMenu());
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт",
-                                     "Сравнить аппараты…"}));
+        QCOMPARE(
+            driver::itemTexts(menu.get()),
+            QStringList({"Копировать", "Выделить всё", "Копировать расчёт", "Сравнить аппараты…"}));
         figure->setSelection(0, 0);
         QApplication::clipboard()->clear();
         menu->actions().first()->trigger();
@@ -744,11 +741,7 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
     for (QWidget *where : places) {
         QMenu *menu = driver::openContextMenu(where, where->rect().center());
         QVERIFY2(menu, qPrintable(where->objectName()));
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        QCOMPARE(texts, QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
+        QCOMPARE(driver::itemTexts(menu), QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
         // Chosen there, it copies the estimate.
         QApplication::clipboard()->setText("sentinel");
         driver::itemOf(menu, "copyEstimate")->trigger();
