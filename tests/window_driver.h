@@ -110,6 +110,25 @@ public:
     QStringList informatives; // the lines below them, "" where there is none
 };
 
+// The notifications that appear while one of these exists: Qt tells a screen reader of each
+// as it is shown.
+class Announcements : public QObject
+{
+public:
+    Announcements() { qApp->installEventFilter(this); }
+    ~Announcements() override { qApp->removeEventFilter(this); }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Announcement"))
+            texts << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
+
 // The window's result rows.
 inline ResultRows &resultsOf(const TForm1 &window)
 {

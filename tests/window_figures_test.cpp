@@ -270,19 +270,7 @@ void WindowFiguresTest::staleFigures()
 
 void WindowFiguresTest::staleNoteExplainsTheColour()
 {
-    // The notifications a screen reader is given, as they appear.
-    struct Shown : QObject
-    {
-        QStringList texts;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Show &&
-                watched->objectName() == QLatin1String("Announcement"))
-                texts << static_cast<QWidget *>(watched)->accessibleName();
-            return false;
-        }
-    } shown;
-    qApp->installEventFilter(&shown);
+    driver::Announcements shown;
 
     const QString note = "Данные изменились после расчёта: нажмите «Рассчитать»";
     const auto band = [this] { return window->findChild<NoticeBand *>("NoticeBand"); };
@@ -310,7 +298,6 @@ void WindowFiguresTest::staleNoteExplainsTheColour()
     QCOMPARE(shown.texts, QStringList(2, note));
     window->Button1->click();
     QVERIFY(band()->isHidden());
-    qApp->removeEventFilter(&shown);
 }
 
 void WindowFiguresTest::staleColourStandsOut_data()
