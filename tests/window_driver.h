@@ -274,6 +274,26 @@ inline QStringList unfittedLabels(const TForm1 &window)
     return unfitted;
 }
 
+// The unfitted labels as the window opens and after each model is chosen in turn, each
+// after the model it was found with; a model that cannot be chosen ends the list.
+inline QStringList unfittedLabelsOfEveryModel(TForm1 &window)
+{
+    QStringList unfitted;
+    const auto look = [&](const QString &model) {
+        for (const QString &label : unfittedLabels(window))
+            unfitted << model + QStringLiteral(": ") + label;
+    };
+    look(QStringLiteral("at start, ") + window.V->currentText());
+    for (int model = 0; model < window.V->count(); ++model) {
+        if (!chooseItem(window.V, model)) {
+            unfitted << window.V->itemText(model) + QStringLiteral(": cannot be chosen");
+            break;
+        }
+        look(window.V->itemText(model));
+    }
+    return unfitted;
+}
+
 // The name of the caption that names a field, list or result, as the window's rows pair
 // them; empty for a control without one.
 inline QString captionOf(const QString &control)
