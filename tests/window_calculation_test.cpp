@@ -248,9 +248,7 @@ void WindowCalculationTest::calculateWithStartUpTexts()
 
 void WindowCalculationTest::failureIsReported_data()
 {
-    QTest::addColumn<int>("failure");
-    for (int i = 0; i < int(std::size(failures)); ++i)
-        QTest::newRow(failures[i].name) << i;
+    driver::rowPerCase("failure", failures);
 }
 
 void WindowCalculationTest::failureIsReported()
@@ -427,9 +425,7 @@ void WindowCalculationTest::keyFilterLeavesPasteAlone()
 
 void WindowCalculationTest::discardedKeySaysWhy_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(hinted)); ++i)
-        QTest::newRow(hinted[i].name) << i;
+    driver::rowPerCase("index", hinted);
 }
 
 void WindowCalculationTest::discardedKeySaysWhy()

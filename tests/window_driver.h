@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,18 @@ inline QMenu *openContextMenu(QWidget *widget, QPoint place)
     QContextMenuEvent event(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
     QApplication::sendEvent(widget, &event);
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The rows of a `_data` table of one column, `column`: the index of each of `cases` that
+// `keep` takes (all of them without it), each row named as its case is.
+template <typename Case, std::size_t N, typename Keep = bool (*)(const Case &)>
+void rowPerCase(
+    const char *column, const Case (&cases)[N], Keep keep = [](const Case &) { return true; })
+{
+    QTest::addColumn<int>(column);
+    for (int i = 0; i < int(N); ++i)
+        if (keep(cases[i]))
+            QTest::newRow(cases[i].name) << i;
 }
 
 // The failures the window reports while one of these exists, read where the error box would

@@ -237,9 +237,7 @@ private slots:
 
 void WindowFiguresTest::staleFigures_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(staleCases)); ++i)
-        QTest::newRow(staleCases[i].name) << i;
+    driver::rowPerCase("index", staleCases);
 }
 
 void WindowFiguresTest::staleFigures()
@@ -377,9 +375,7 @@ void WindowFiguresTest::totalExplainsItsShares()
 
 void WindowFiguresTest::copyEstimate_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(copiedEstimates)); ++i)
-        QTest::newRow(copiedEstimates[i].name) << i;
+    driver::rowPerCase("index", copiedEstimates);
 }
 
 void WindowFiguresTest::copyEstimate()
@@ -425,9 +421,7 @@ void WindowFiguresTest::copyEstimate()
 
 void WindowFiguresTest::estimateOnlyWhenCurrent_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(estimateCases)); ++i)
-        QTest::newRow(estimateCases[i].name) << i;
+    driver::rowPerCase("index", estimateCases);
 }
 
 void WindowFiguresTest::estimateOnlyWhenCurrent()
@@ -448,10 +442,8 @@ void WindowFiguresTest::estimateOnlyWhenCurrent()
 
 void WindowFiguresTest::copyRefusedSaysWhy_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(estimateCases)); ++i)
-        if (estimateCases[i].why)
-            QTest::newRow(estimateCases[i].name) << i;
+    driver::rowPerCase("index", estimateCases,
+                       [](const EstimateCase &c) { return c.why != nullptr; });
 }
 
 void WindowFiguresTest::copyRefusedSaysWhy()
@@ -511,9 +503,7 @@ void WindowFiguresTest::noticeBandKeepsClear()
 
 void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(estimateCases)); ++i)
-        QTest::newRow(estimateCases[i].name) << i;
+    driver::rowPerCase("index", estimateCases);
 }
 
 void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
