@@ -343,6 +343,33 @@ void fieldCall(QAccessibleInterface *iface, std::string_view call, Line &line)
     require(field->text() == before, "only an edit changes the text", before);
 }
 
+// The calls that would change a shown text's selection or its cursor; false if the line names
+// none.
+bool shownCall(QAccessibleTextInterface *text, std::string_view call, Line &line)
+{
+    if (call == "select") {
+        const int index = line.number();
+        const int start = line.number();
+        const int end = line.number();
+        text->setSelection(index, start, end);
+    } else if (call == "add") {
+        const int start = line.number();
+        const int end = line.number();
+        text->addSelection(start, end);
+    } else if (call == "remove") {
+        text->removeSelection(line.number());
+    } else if (call == "cursor") {
+        text->setCursorPosition(line.number());
+    } else if (call == "scroll") {
+        const int start = line.number();
+        const int end = line.number();
+        text->scrollToSubstring(start, end);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // Fontconfig loses a little of what it reads, once, while the application object kept to the
@@ -421,13 +448,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!readCall(text, shown, call, line)) {
             if (which == 0) {
                 fieldCall(ifaces[0], call, line);
-            } else if (call == "select" || call == "add" || call == "remove" || call == "cursor" ||
-                       call == "scroll") {
+            } else if (shownCall(text, call, line)) {
                 // Shown texts take no selection and keep their cursor at the start.
-                text->setSelection(line.number(), line.number(), line.number());
-                text->setCursorPosition(line.number());
-                text->scrollToSubstring(line.number(), line.number());
-                text->removeSelection(line.number());
                 require(text->cursorPosition() == 0, "a shown text's cursor stays at its start",
                         shown);
             }

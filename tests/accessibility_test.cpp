@@ -107,21 +107,6 @@ void record(QAccessibleEvent *event)
     told << seen;
 }
 
-// The notifications that appeared: Qt tells a screen reader of each as it is shown.
-class Announcements : public QObject
-{
-public:
-    QStringList texts;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Announcement"))
-            texts << static_cast<QWidget *>(watched)->accessibleName();
-        return false;
-    }
-};
-
 struct Readable
 {
     const char *control;
@@ -172,14 +157,13 @@ class AccessibilityTest : public QObject
 
     std::unique_ptr<TForm1> window;
     QHash<QObject *, QAccessibleInterface *> tree;
-    Announcements shows;
+    driver::Announcements shows;
 
 private slots:
     void initTestCase()
     {
         setUpApplication();
         recordAccessibilityEvents(record);
-        qApp->installEventFilter(&shows);
     }
     void init()
     {

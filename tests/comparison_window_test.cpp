@@ -15,7 +15,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -27,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -148,15 +148,6 @@ const char *const startUpBasis =
     "стоимость сопла НЗ-25 79,65 руб, ресурс плазмотрона 360 час. Цены катода и сопла НЗ-25 и "
     "ресурс плазмотрона ТР-25 от ЗОЛК-30 взяты для всех аппаратов.";
 
-// The item of a menu that has this name.
-QAction *itemOf(const QMenu *menu, const char *name)
-{
-    for (QAction *action : menu->actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    return nullptr;
-}
-
 // The model list's tooltip, as hovering over it shows it.
 QString hoverTip(QComboBox *list)
 {
@@ -233,10 +224,7 @@ void ComparisonWindowTest::nothingExistsBeforeItIsOpened()
     QVERIFY(nothing());
     // Neither the model list's tooltip nor its menu makes it.
     QVERIFY(hoverTip(window->V).startsWith("На 20 мм"));
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            window->V->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(window->V, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = driver::openContextMenu(window->V, QPoint(5, 5));
     QVERIFY(menu);
     menu->close();
     QVERIFY(nothing());
@@ -543,13 +531,10 @@ void ComparisonWindowTest::tableCopied()
     QTableWidget *table = comparison->table();
     QApplication::clipboard()->setText("before");
     if (byMenu) {
-        const QPoint place = table->visualItemRect(table->item(2, 2)).center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, place,
-                                table->viewport()->mapToGlobal(place));
-        QApplication::sendEvent(table->viewport(), &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = driver::openContextMenu(table->viewport(),
+                                              table->visualItemRect(table->item(2, 2)).center());
         QVERIFY(menu);
-        QAction *copy = itemOf(menu, "copyTable");
+        QAction *copy = driver::itemOf(menu, "copyTable");
         QVERIFY(copy);
         QCOMPARE(copy->text(), QString("Копировать таблицу"));
         QCOMPARE(copy->shortcut(), QKeySequence(QKeySequence::Copy));
@@ -647,17 +632,10 @@ void ComparisonWindowTest::menusOpenIt()
     QFETCH(QStringList, items);
 
     auto *widget = window->findChild<QWidget *>(where);
-    const QPoint centre = widget->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
-    QApplication::sendEvent(widget, &event);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = driver::openContextMenu(widget, widget->rect().center());
     QVERIFY(menu);
-    QStringList texts;
-    for (QAction *action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text();
-    QCOMPARE(texts, items);
-    QAction *compare = itemOf(menu, "compareModels");
+    QCOMPARE(driver::itemTexts(menu), items);
+    QAction *compare = driver::itemOf(menu, "compareModels");
     QVERIFY(compare);
     QCOMPARE(compare->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     QVERIFY(compare->isShortcutVisibleInContextMenu());

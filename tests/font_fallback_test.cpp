@@ -32,11 +32,7 @@ private slots:
     void labelsFitTheirTexts()
     {
         auto window = driver::openWindow();
-        QCOMPARE(driver::unfittedLabels(*window), QStringList());
-        for (int model = 0; model < window->V->count(); ++model) {
-            QVERIFY(driver::chooseItem(window->V, model));
-            QCOMPARE(driver::unfittedLabels(*window), QStringList());
-        }
+        QCOMPARE(driver::unfittedLabelsOfEveryModel(*window), QStringList());
     }
 
     void figuresKeepClearOfTheirUnits()

@@ -185,11 +185,7 @@ private slots:
     void windowLabelsFitTheirTexts()
     {
         auto window = driver::openWindow();
-        QCOMPARE(driver::unfittedLabels(*window), QStringList());
-        for (int model = 0; model < window->V->count(); ++model) {
-            QVERIFY(driver::chooseItem(window->V, model));
-            QCOMPARE(driver::unfittedLabels(*window), QStringList());
-        }
+        QCOMPARE(driver::unfittedLabelsOfEveryModel(*window), QStringList());
     }
 
 private:

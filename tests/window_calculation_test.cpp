@@ -8,7 +8,6 @@
 #include "ui/key_filter.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -249,9 +248,7 @@ void WindowCalculationTest::calculateWithStartUpTexts()
 
 void WindowCalculationTest::failureIsReported_data()
 {
-    QTest::addColumn<int>("failure");
-    for (int i = 0; i < int(std::size(failures)); ++i)
-        QTest::newRow(failures[i].name) << i;
+    driver::rowPerCase("failure", failures);
 }
 
 void WindowCalculationTest::failureIsReported()
@@ -428,9 +425,7 @@ void WindowCalculationTest::keyFilterLeavesPasteAlone()
 
 void WindowCalculationTest::discardedKeySaysWhy_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(hinted)); ++i)
-        QTest::newRow(hinted[i].name) << i;
+    driver::rowPerCase("index", hinted);
 }
 
 void WindowCalculationTest::discardedKeySaysWhy()
@@ -497,10 +492,13 @@ void WindowCalculationTest::fieldMenuNamesKeysThatWork()
     QLineEdit *edit = window->Edit4;
     edit->selectAll();
     std::unique_ptr<QMenu> menu(NumberKeyFilter::createFieldMenu(edit));
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text().remove(u'&');
+    // The items as they read, without the '&' before each one's Alt letter.
+    const auto unmarked = [](QStringList texts) {
+        for (QString &text : texts)
+            text.remove(u'&');
+        return texts;
+    };
+    const QStringList texts = unmarked(driver::itemTexts(menu.get()));
     // Undo, redo and select all have no key that passes; cut, copy and paste have their other.
     QCOMPARE(texts, QStringList({"Отменить действие", "Повторить действие", "Вырезать\tShift+Del",
                                  "Копировать\tCtrl+Ins", "Вставить\tShift+Ins", "Удалить",
@@ -510,16 +508,9 @@ void WindowCalculationTest::fieldMenuNamesKeysThatWork()
     menu->actions().at(4)->trigger(); // «Копировать»
     QCOMPARE(QApplication::clipboard()->text(), QString("12,5"));
     // The menu the field opens is that one.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            edit->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(edit, &event);
-    auto *opened = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *opened = driver::openContextMenu(edit, QPoint(5, 5));
     QVERIFY(opened);
-    QStringList openedTexts;
-    for (const QAction *action : opened->actions())
-        if (!action->isSeparator())
-            openedTexts << action->text().remove(u'&');
-    QCOMPARE(openedTexts, texts);
+    QCOMPARE(unmarked(driver::itemTexts(opened)), texts);
     opened->close();
 }
 

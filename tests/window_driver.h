@@ -12,20 +12,23 @@
 #include "ui/window_layout.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace driver {
 
@@ -49,6 +52,45 @@ inline QStringList itemsOf(const QComboBox *list)
     for (int i = 0; i < list->count(); ++i)
         texts << list->itemText(i);
     return texts;
+}
+
+// The item of a menu that has this name.
+inline QAction *itemOf(const QMenu *menu, const char *name)
+{
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QLatin1String(name))
+            return action;
+    return nullptr;
+}
+
+// The texts of a menu's items, its separators left out.
+inline QStringList itemTexts(const QMenu *menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+// The menu a right click at `place` on `widget` opens, or null if it opens none.
+inline QMenu *openContextMenu(QWidget *widget, QPoint place)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
+    QApplication::sendEvent(widget, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// The rows of a `_data` table of one column, `column`: the index of each of `cases` that
+// `keep` takes (all of them without it), each row named as its case is.
+template <typename Case, std::size_t N, typename Keep = bool (*)(const Case &)>
+void rowPerCase(
+    const char *column, const Case (&cases)[N], Keep keep = [](const Case &) { return true; })
+{
+    QTest::addColumn<int>(column);
+    for (int i = 0; i < int(N); ++i)
+        if (keep(cases[i]))
+            QTest::newRow(cases[i].name) << i;
 }
 
 // The failures the window reports while one of these exists, read where the error box would
@@ -78,6 +120,25 @@ public:
 
     QStringList messages;
     QStringList informatives; // the lines below them, "" where there is none
+};
+
+// The notifications that appear while one of these exists: Qt tells a screen reader of each
+// as it is shown.
+class Announcements : public QObject
+{
+public:
+    Announcements() { qApp->installEventFilter(this); }
+    ~Announcements() override { qApp->removeEventFilter(this); }
+
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("Announcement"))
+            texts << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
 };
 
 // The window's result rows.
@@ -221,6 +282,26 @@ inline QStringList unfittedLabels(const TForm1 &window)
                             .arg(label->height())
                             .arg(fitted.width())
                             .arg(fitted.height());
+    }
+    return unfitted;
+}
+
+// The unfitted labels as the window opens and after each model is chosen in turn, each
+// after the model it was found with; a model that cannot be chosen ends the list.
+inline QStringList unfittedLabelsOfEveryModel(TForm1 &window)
+{
+    QStringList unfitted;
+    const auto look = [&](const QString &model) {
+        for (const QString &label : unfittedLabels(window))
+            unfitted << model + QStringLiteral(": ") + label;
+    };
+    look(QStringLiteral("at start, ") + window.V->currentText());
+    for (int model = 0; model < window.V->count(); ++model) {
+        if (!chooseItem(window.V, model)) {
+            unfitted << window.V->itemText(model) + QStringLiteral(": cannot be chosen");
+            break;
+        }
+        look(window.V->itemText(model));
     }
     return unfitted;
 }

@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -166,15 +165,6 @@ const CopiedEstimate copiedEstimates[] = {
 #undef ZOLK_ESTIMATE_END
 // clang-format on
 
-// The item of a menu that has this name.
-QAction *itemOf(const QMenu *menu, const char *name)
-{
-    for (QAction *action : menu->actions())
-        if (action->objectName() == QLatin1String(name))
-            return action;
-    return nullptr;
-}
-
 } // namespace
 
 class WindowFiguresTest : public QObject
@@ -247,9 +237,7 @@ private slots:
 
 void WindowFiguresTest::staleFigures_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(staleCases)); ++i)
-        QTest::newRow(staleCases[i].name) << i;
+    driver::rowPerCase("index", staleCases);
 }
 
 void WindowFiguresTest::staleFigures()
@@ -280,19 +268,7 @@ void WindowFiguresTest::staleFigures()
 
 void WindowFiguresTest::staleNoteExplainsTheColour()
 {
-    // The notifications a screen reader is given, as they appear.
-    struct Shown : QObject
-    {
-        QStringList texts;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Show &&
-                watched->objectName() == QLatin1String("Announcement"))
-                texts << static_cast<QWidget *>(watched)->accessibleName();
-            return false;
-        }
-    } shown;
-    qApp->installEventFilter(&shown);
+    driver::Announcements shown;
 
     const QString note = "Данные изменились после расчёта: нажмите «Рассчитать»";
     const auto band = [this] { return window->findChild<NoticeBand *>("NoticeBand"); };
@@ -320,7 +296,6 @@ void WindowFiguresTest::staleNoteExplainsTheColour()
     QCOMPARE(shown.texts, QStringList(2, note));
     window->Button1->click();
     QVERIFY(band()->isHidden());
-    qApp->removeEventFilter(&shown);
 }
 
 void WindowFiguresTest::staleColourStandsOut_data()
@@ -400,9 +375,7 @@ void WindowFiguresTest::totalExplainsItsShares()
 
 void WindowFiguresTest::copyEstimate_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(copiedEstimates)); ++i)
-        QTest::newRow(copiedEstimates[i].name) << i;
+    driver::rowPerCase("index", copiedEstimates);
 }
 
 void WindowFiguresTest::copyEstimate()
@@ -448,9 +421,7 @@ void WindowFiguresTest::copyEstimate()
 
 void WindowFiguresTest::estimateOnlyWhenCurrent_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(estimateCases)); ++i)
-        QTest::newRow(estimateCases[i].name) << i;
+    driver::rowPerCase("index", estimateCases);
 }
 
 void WindowFiguresTest::estimateOnlyWhenCurrent()
@@ -471,10 +442,8 @@ void WindowFiguresTest::estimateOnlyWhenCurrent()
 
 void WindowFiguresTest::copyRefusedSaysWhy_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(estimateCases)); ++i)
-        if (estimateCases[i].why)
-            QTest::newRow(estimateCases[i].name) << i;
+    driver::rowPerCase("index", estimateCases,
+                       [](const EstimateCase &c) { return c.why != nullptr; });
 }
 
 void WindowFiguresTest::copyRefusedSaysWhy()
@@ -534,9 +503,7 @@ void WindowFiguresTest::noticeBandKeepsClear()
 
 void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(estimateCases)); ++i)
-        QTest::newRow(estimateCases[i].name) << i;
+    driver::rowPerCase("index", estimateCases);
 }
 
 void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
@@ -550,17 +517,14 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
     // reader finds both in every menu, however many were opened before.
     for (int round = 0; round < 3; ++round) {
         for (QWidget *where : QList<QWidget *>{window->Label42, window->Label46}) {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, where->rect().center(),
-                                    where->mapToGlobal(where->rect().center()));
-            QApplication::sendEvent(where, &event);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QMenu *menu = driver::openContextMenu(where, where->rect().center());
             QVERIFY2(menu, qPrintable(where->objectName()));
-            auto *copy = itemOf(menu, "copyEstimate");
+            auto *copy = driver::itemOf(menu, "copyEstimate");
             QVERIFY(copy);
             QCOMPARE(copy->text(), QString("Копировать расчёт"));
             QCOMPARE(copy->isEnabled(), !c.why);
             QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-            auto *reason = itemOf(menu, "copyEstimateReason");
+            auto *reason = driver::itemOf(menu, "copyEstimateReason");
             QCOMPARE(reason ? reason->text() : QString(), QString::fromUtf8(c.why));
             QVERIFY(!reason || !reason->isEnabled());
 
@@ -633,12 +597,9 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         // Its context menu, in Russian, copies it too, and offers the whole estimate and the
         // comparison.
         std::unique_ptr<QMenu> menu(figure->createContextMenu());
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        QCOMPARE(texts, QStringList({"Копировать", "Выделить всё", "Копировать расчёт",
-                                     "Сравнить аппараты…"}));
+        QCOMPARE(
+            driver::itemTexts(menu.get()),
+            QStringList({"Копировать", "Выделить всё", "Копировать расчёт", "Сравнить аппараты…"}));
         figure->setSelection(0, 0);
         QApplication::clipboard()->clear();
         menu->actions().first()->trigger();
@@ -755,27 +716,18 @@ void WindowFiguresTest::resultsAreaOffersTheEstimate()
     const QList<QWidget *> places = {window->Label42, window->Label38, window->Label44,
                                      window->Label31};
     for (QWidget *where : places) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, where->rect().center(),
-                                where->mapToGlobal(where->rect().center()));
-        QApplication::sendEvent(where, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = driver::openContextMenu(where, where->rect().center());
         QVERIFY2(menu, qPrintable(where->objectName()));
-        QStringList texts;
-        for (const QAction *action : menu->actions())
-            if (!action->isSeparator())
-                texts << action->text();
-        QCOMPARE(texts, QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
+        QCOMPARE(driver::itemTexts(menu), QStringList({"Копировать расчёт", "Сравнить аппараты…"}));
         // Chosen there, it copies the estimate.
         QApplication::clipboard()->setText("sentinel");
-        itemOf(menu, "copyEstimate")->trigger();
+        driver::itemOf(menu, "copyEstimate")->trigger();
         QVERIFY(QApplication::clipboard()->text().startsWith(window->windowTitle()));
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
     // Outside it, among the fields, no such menu.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 185),
-                            window->mapToGlobal(QPoint(10, 185)));
-    QApplication::sendEvent(window.get(), &event);
+    driver::openContextMenu(window.get(), QPoint(10, 185));
     QVERIFY(!QApplication::activePopupWidget());
 }
 
