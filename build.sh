@@ -45,11 +45,7 @@ if [ "$mode" = run ]; then
 fi
 
 # The window's tests compare the figures under a Russian and an English locale too.
-for loc in ru_RU en_US; do
-    if ! locale -a 2>/dev/null | grep -qix "$loc.utf8"; then
-        as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
-    fi
-done
+make_locales ru_RU en_US
 
 # Every stage runs, whatever the earlier ones found; the counts add up into the last line.
 passed=0

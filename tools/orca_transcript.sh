@@ -21,9 +21,7 @@ if [ "${1:-}" != --inside ]; then
     . "$here/tools/packages.sh"
     install_missing orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core \
         dbus-x11 python3-pyatspi xvfb xdotool locales
-    if ! locale -a 2>/dev/null | grep -qix ru_RU.utf8; then
-        as_root localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
-    fi
+    make_locales ru_RU
     program=$(realpath "${1:-$here/build/ui/zolk-cost}")
     [ -x "$program" ] || {
         echo "no program at $program: build it first (./build.sh test)" >&2

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the scripts that install what they need: installs what is missing from Debian's
-# packages.
+# packages, and makes the locales they run programs in.
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -19,4 +19,15 @@ install_missing() {
         as_root apt-get update -q
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
     fi
+}
+
+# make_locales NAME… makes those of the UTF-8 locales (ru_RU, en_US, …) that are not there yet;
+# needs the locales package.
+make_locales() {
+    local loc
+    for loc in "$@"; do
+        if ! locale -a 2>/dev/null | grep -qix "$loc.utf8"; then
+            as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+        fi
+    done
 }

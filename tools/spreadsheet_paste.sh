@@ -24,7 +24,6 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-# shellcheck disable=SC1091 # packages.sh is checked on its own
 . "$here/tools/packages.sh"
 
 clipboard_from=
@@ -44,11 +43,7 @@ fi
 
 install_missing libreoffice-calc python3-uno gnumeric xvfb xdotool xclip xtrace x11-utils \
     imagemagick locales
-for loc in en_US de_DE ru_RU; do
-    if ! locale -a 2>/dev/null | grep -qix "$loc.utf8"; then
-        as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
-    fi
-done
+make_locales en_US de_DE ru_RU
 
 started=$(date +%s)
 work=$(mktemp -d /tmp/spreadsheet-paste.XXXXXX)
