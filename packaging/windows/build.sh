@@ -398,8 +398,9 @@ check_installer() {
 }
 
 # The installed program, started as the Start menu starts it: the shortcut's target (Wine's
-# start.exe would not wait for it), in its working folder. It calculates, shows the error box
-# for a division by zero and ends with «Закрыть».
+# start.exe would not wait for it), in its working folder. It calculates, opens the comparison
+# with Ctrl+Shift+A and closes it with Escape, shows the error box for a division by zero and
+# ends with «Закрыть».
 check_installed_program() {
     local target program window comparison
     target=$(shortcut_target "$shortcut")
