@@ -6,6 +6,8 @@
 // the window's fields.
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,6 +15,15 @@ namespace catalogue {
 
 // Every thickness list runs in steps of 5 mm.
 inline constexpr int thicknessStep = 5;
+
+// The place of `thickness` in a list that runs from `first` to `last` mm; none where the list
+// has no such thickness.
+constexpr std::optional<std::size_t> placeInList(int thickness, int first, int last)
+{
+    if (thickness < first || thickness > last || (thickness - first) % thicknessStep != 0)
+        return std::nullopt;
+    return static_cast<std::size_t>((thickness - first) / thicknessStep);
+}
 
 struct CuttingMode
 {

@@ -21,11 +21,9 @@ constexpr std::size_t localIndex(calc::Input input)
 
 const CuttingMode *modeOf(const Model &model, int thickness)
 {
-    if (thickness < model.firstThickness || thickness > model.lastThickness ||
-        (thickness - model.firstThickness) % thicknessStep != 0)
-        return nullptr;
-    return &model.modes[static_cast<std::size_t>((thickness - model.firstThickness) /
-                                                 thicknessStep)];
+    const std::optional<std::size_t> place =
+        placeInList(thickness, model.firstThickness, model.lastThickness);
+    return place ? &model.modes[*place] : nullptr;
 }
 
 std::string_view referenceText(const Model &model, const CuttingMode &mode, calc::Input input)
@@ -150,10 +148,8 @@ const std::string &LocalConditions::operator[](calc::Input input) const
 
 const Row *Comparison::row(int thickness) const
 {
-    if (thickness < firstThickness || thickness > lastThickness ||
-        (thickness - firstThickness) % thicknessStep != 0)
-        return nullptr;
-    return &rows[static_cast<std::size_t>((thickness - firstThickness) / thicknessStep)];
+    const std::optional<std::size_t> place = placeInList(thickness, firstThickness, lastThickness);
+    return place ? &rows[*place] : nullptr;
 }
 
 Comparison compare(const LocalConditions &conditions)

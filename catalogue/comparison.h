@@ -9,6 +9,7 @@
 #include "calc/cost.h"
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -87,8 +88,10 @@ struct Cell
 };
 
 // Every thickness any model cuts, 5 to 100 mm.
-inline constexpr int firstThickness = 5;
-inline constexpr int lastThickness = 100;
+inline constexpr int firstThickness =
+    std::ranges::min(models, {}, &Model::firstThickness).firstThickness;
+inline constexpr int lastThickness =
+    std::ranges::max(models, {}, &Model::lastThickness).lastThickness;
 inline constexpr int thicknessRows = (lastThickness - firstThickness) / thicknessStep + 1;
 
 struct Row
