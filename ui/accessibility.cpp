@@ -38,7 +38,11 @@ QPointer<QObject> told;
 
 void filterUpdate(QAccessibleEvent *event);
 
-// Hands an event on to the screen reader past the program's filter.
+// Hands an event on to the screen reader past the program's filter. Qt applies a table's or a
+// list's model change to its cached cells before it calls the filter, so a change handed on
+// here is applied twice. That is harmless for list items, which take their places anew from
+// their model indexes, and for the comparison's table: its header cells would move twice, but
+// it is made with all its rows and columns and never gains or loses one.
 void forward(QAccessibleEvent *event)
 {
     if (passOn) {
