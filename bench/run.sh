@@ -54,11 +54,15 @@ if ! read -r display <"$scratch/displayfd"; then
 fi
 mkdir -m 700 "$scratch/runtime"
 
-# Both programs see the same small environment: nothing of the caller's desktop session.
-measure() {
+# watched SETTLE_MS COMMAND...: runs COMMAND under the watcher. Both programs see the same
+# small environment: nothing of the caller's desktop session.
+watched() {
+    local settle=$1
+    shift
     env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
-        XDG_RUNTIME_DIR="$scratch/runtime" "$watch" "$settle_ms" "$1"
+        XDG_RUNTIME_DIR="$scratch/runtime" "$watch" "$settle" "$@"
 }
+measure() { watched "$settle_ms" "$1"; }
 
 for ((i = 0; i < warmups; i++)); do
     measure "$program" >/dev/null
@@ -85,28 +89,42 @@ echo "Start-up, $runs runs of each after $warmups warm-ups (Xvfb :$display, no w
 printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: median (min-max)" \
     "ratio"
 failed=0
-report() { # title column unit decimals budget
-    read -r pm plo phi < <(stats "$scratch/program" "$2")
-    read -r bm blo bhi < <(stats "$scratch/bare" "$2")
+# report TITLE PROGRAM_FILE BARE_FILE COLUMN BUDGET SHOW...: a row of both programs' median,
+# min and max of one column, the ratio of the medians, and whether it is within BUDGET (none
+# when empty). SHOW... is the command that writes a median, min and max as the row shows them.
+report() {
+    local title=$1 program_file=$2 bare_file=$3 column=$4 budget=$5
+    shift 5
+    read -r pm plo phi < <(stats "$program_file" "$column")
+    read -r bm blo bhi < <(stats "$bare_file" "$column")
     ratio=$(awk -v p="$pm" -v b="$bm" 'BEGIN { printf "%.3f", p / b }')
     verdict=
-    if [ -n "$5" ]; then
-        if awk -v r="$ratio" -v l="$5" 'BEGIN { exit !(r <= l) }'; then
-            verdict="(budget $5: met)"
+    if [ -n "$budget" ]; then
+        if awk -v r="$ratio" -v l="$budget" 'BEGIN { exit !(r <= l) }'; then
+            verdict="(budget $budget: met)"
         else
-            verdict="(budget $5: MISSED)"
+            verdict="(budget $budget: MISSED)"
             failed=1
         fi
     fi
-    local f="%.$4f $3 (%.$4f-%.$4f)"
-    # shellcheck disable=SC2059 # the format is built above
-    printf "%-21s %-26s %-26s %s %s\n" "$1" "$(printf "$f" "$pm" "$plo" "$phi")" \
-        "$(printf "$f" "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
+    printf "%-21s %-26s %-26s %s %s\n" "$title" "$("$@" "$pm" "$plo" "$phi")" \
+        "$("$@" "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
 }
-report "window mapped" 1 ms 1 ""
-report "first frame painted" 2 ms 1 1.10
-report "peak resident memory" 3 KiB 0 1.05
-report "CPU time, whole run" 4 ms 1 ""
+# shellcheck disable=SC2317 # called by report
+fixed() { # unit decimals median min max
+    # shellcheck disable=SC2059 # the decimals are part of the format
+    printf "%.$2f $1 (%.$2f-%.$2f)" "$3" "$4" "$5"
+}
+# shellcheck disable=SC2317 # called by report
+millions() { # median min max
+    awk -v m="$1" -v l="$2" -v h="$3" \
+        'BEGIN { printf "%.2f M (%.2f-%.2f)", m / 1e6, l / 1e6, h / 1e6 }'
+}
+times=("$scratch/program" "$scratch/bare")
+report "window mapped" "${times[@]}" 1 "" fixed ms 1
+report "first frame painted" "${times[@]}" 2 1.10 fixed ms 1
+report "peak resident memory" "${times[@]}" 3 1.05 fixed KiB 0
+report "CPU time, whole run" "${times[@]}" 4 "" fixed ms 1
 
 # The start-up counted in instructions, which the machine's load cannot move: every user-space
 # instruction from the process's first one up to its first painted frame, counted by callgrind
@@ -122,10 +140,8 @@ valgrind=$(command -v valgrind)
 count_to_frame() { # program; prints the instructions up to the first frame and of the whole run
     local out="$scratch/callgrind"
     rm -f "$out" "$out".*
-    env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
-        XDG_RUNTIME_DIR="$scratch/runtime" "$watch" 0 "$valgrind" -q --tool=callgrind \
-        --callgrind-out-file="$out" '--dump-before=QWidgetRepaintManager::flush(QWidget*' \
-        "$1" >/dev/null
+    watched 0 "$valgrind" -q --tool=callgrind --callgrind-out-file="$out" \
+        '--dump-before=QWidgetRepaintManager::flush(QWidget*' "$1" >/dev/null
     if ! [ -f "$out.1" ]; then
         echo "$1 never called QWidgetRepaintManager::flush under callgrind" >&2
         exit 1
@@ -144,28 +160,9 @@ echo
 echo "Instructions (user space, callgrind), $ir_runs runs of each after a warm-up:"
 printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: median (min-max)" \
     "ratio"
-ir_report() { # title column budget
-    read -r pm plo phi < <(stats "$scratch/program_ir" "$2")
-    read -r bm blo bhi < <(stats "$scratch/bare_ir" "$2")
-    ratio=$(awk -v p="$pm" -v b="$bm" 'BEGIN { printf "%.3f", p / b }')
-    verdict=
-    if [ -n "$3" ]; then
-        if awk -v r="$ratio" -v l="$3" 'BEGIN { exit !(r <= l) }'; then
-            verdict="(budget $3: met)"
-        else
-            verdict="(budget $3: MISSED)"
-            failed=1
-        fi
-    fi
-    printf "%-21s %-26s %-26s %s %s\n" "$1" "$(millions "$pm" "$plo" "$phi")" \
-        "$(millions "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
-}
-millions() { # median min max
-    awk -v m="$1" -v l="$2" -v h="$3" \
-        'BEGIN { printf "%.2f M (%.2f-%.2f)", m / 1e6, l / 1e6, h / 1e6 }'
-}
-ir_report "up to the first frame" 1 "$ir_budget"
-ir_report "whole run" 2 ""
+counts=("$scratch/program_ir" "$scratch/bare_ir")
+report "up to the first frame" "${counts[@]}" 1 "$ir_budget" millions
+report "whole run" "${counts[@]}" 2 "" millions
 
 echo
 echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"
@@ -177,11 +174,12 @@ env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
 # each until the box is painted, 100 ms for its first click to be answered.
 box_budget_ms=200
 click_budget_ms=100
-# within_budget FILE BUDGET: each result in FILE (Qt Test's RESULT lines) is at most BUDGET ms.
-# Qt Test writes thousands with a comma: 3,370 msecs.
+# within_budget FILE BUDGET [COUNT]: each result in FILE (Qt Test's RESULT lines; COUNT of them
+# where given) is at most BUDGET ms. Qt Test writes thousands with a comma: 3,370 msecs.
 within_budget() {
-    awk -v l="$2" '/^RESULT/ { n++ } / msecs/ { m++; v = $1; gsub(",", "", v); if (v + 0 > l) over = 1 }
-        END { exit !(n > 0 && m == n && !over) }' "$1"
+    awk -v l="$2" -v want="${3:-0}" '/^RESULT/ { n++ }
+        / msecs/ { m++; v = $1; gsub(",", "", v); if (v + 0 > l) over = 1 }
+        END { exit !(n > 0 && m == n && (want == 0 || n == want) && !over) }' "$1"
 }
 box_bench() { # test function
     env QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/screen-1280x1024.json" LANG=C.UTF-8 \
@@ -216,8 +214,7 @@ echo "of 9, budget $frame_ms ms, one frame):"
 env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
     build-bench/bench/comparison_bench -median 9 | grep -A1 '^RESULT' >"$scratch/comparison"
 cat "$scratch/comparison"
-if ! awk -v l="$frame_ms" '/msecs per iteration/ { n++; if ($1 > l) over = 1 }
-        END { exit !(n == 2 && !over) }' "$scratch/comparison"; then
+if ! within_budget "$scratch/comparison" "$frame_ms" 2; then
     echo "comparison table: budget $frame_ms ms MISSED"
     failed=1
 fi
