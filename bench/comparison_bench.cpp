@@ -46,7 +46,7 @@ private slots:
         catalogue::LocalConditions conditions = startUpConditions();
         // 32 767 characters, as much as a field holds: every cell reads it and fails on it
         const auto longest = static_cast<std::size_t>(QLineEdit().maxLength());
-        conditions[calc::Input::Edit7] = std::string(longest - 1, '1') + "x";
+        conditions[calc::Input::util] = std::string(longest - 1, '1') + "x";
         catalogue::Comparison comparison;
         QBENCHMARK
         {

@@ -12,32 +12,32 @@
 
 namespace calc {
 
-// The inputs, named after the window's controls, in the order a calculation first reads
-// them. This one list makes the enum, its names and allInputs.
+// The inputs, in the order a calculation first reads them. This one list makes the enum, its
+// names and allInputs.
 #define ZOLK_COST_INPUTS(X)                                                                        \
-    X(Edit4)  /* cutting speed, mm/s */                                                            \
-    X(Edit7)  /* cutter's working-time utilisation, % */                                           \
-    X(Edit6)  /* apparatus cost, roubles */                                                        \
-    X(Edit3)  /* working hours per day */                                                          \
-    X(Edit8)  /* torch cost, roubles */                                                            \
-    X(Edit9)  /* torch service life, hours */                                                      \
-    X(Edit13) /* power drawn, kW */                                                                \
-    X(Edit1)  /* electricity price, kopecks per kWh */                                             \
-    X(Edit12) /* electricity utilisation, % */                                                     \
-    X(Edit10) /* cathode cost, roubles */                                                          \
-    X(Edit5)  /* length of cut per cathode, m */                                                   \
-    X(Edit11) /* nozzle cost, roubles */                                                           \
-    X(D)      /* metal thickness, mm: the current text of the thickness list */
+    X(speed)     /* cutting speed, mm/s */                                                         \
+    X(util)      /* cutter's working-time utilisation, % */                                        \
+    X(devcost)   /* apparatus cost, roubles */                                                     \
+    X(hours)     /* working hours per day */                                                       \
+    X(torchcost) /* torch cost, roubles */                                                         \
+    X(torchlife) /* torch service life, hours */                                                   \
+    X(power)     /* power drawn, kW */                                                             \
+    X(price)     /* electricity price, kopecks per kWh */                                          \
+    X(eutil)     /* electricity utilisation, % */                                                  \
+    X(cathcost)  /* cathode cost, roubles */                                                       \
+    X(cathlen)   /* length of cut per cathode, m */                                                \
+    X(nozcost)   /* nozzle cost, roubles */                                                        \
+    X(thickness) /* metal thickness, mm */
 
-// The result labels, in the order a calculation writes them.
+// The results, in the order a calculation writes them.
 #define ZOLK_COST_RESULTS(X)                                                                       \
-    X(Label32) /* cost price of one metre of cut, roubles */                                       \
-    X(Label43) /* sheet mass, tonnes */                                                            \
-    X(Label46) /* cost of cutting up the sheet, roubles */                                         \
-    X(Label48) /* cost per tonne, roubles */                                                       \
-    X(Label50) /* time to cut up the sheet, hours */                                               \
-    X(Label52) /* throughput per hour, tonnes */                                                   \
-    X(Label54) /* throughput per day, tonnes */
+    X(metreCost) /* cost price of one metre of cut, roubles */                                     \
+    X(sheetMass) /* sheet mass, tonnes */                                                          \
+    X(sheetCost) /* cost of cutting up the sheet, roubles */                                       \
+    X(tonneCost) /* cost per tonne, roubles */                                                     \
+    X(sheetTime) /* time to cut up the sheet, hours */                                             \
+    X(perHour)   /* throughput per hour, tonnes */                                                 \
+    X(perDay)    /* throughput per day, tonnes */
 
 #define ZOLK_ENUMERATOR(name) name,
 enum class Input
@@ -57,7 +57,7 @@ inline constexpr std::array allInputs = {ZOLK_COST_INPUTS(ZOLK_INPUT)};
 inline constexpr std::array allResults = {ZOLK_COST_RESULTS(ZOLK_RESULT)};
 #undef ZOLK_RESULT
 
-// The control's name in the window.
+// The input's or result's name, as the cost model's table writes it.
 #define ZOLK_NAME(name) #name,
 constexpr std::string_view nameOf(Input input)
 {
@@ -82,26 +82,26 @@ constexpr InputSet bit(Input input)
 inline constexpr InputSet everyInput = (InputSet(1) << allInputs.size()) - 1;
 // P, the metres cut per hour, that most figures are computed from: the speed and the cutter's
 // utilisation.
-inline constexpr InputSet rateInputs = bit(Input::Edit4) | bit(Input::Edit7);
+inline constexpr InputSet rateInputs = bit(Input::speed) | bit(Input::util);
 constexpr InputSet inputsOf(Result result)
 {
     constexpr InputSet P = rateInputs;
-    constexpr InputSet W = bit(Input::D);
+    constexpr InputSet W = bit(Input::thickness);
     constexpr InputSet T = everyInput & ~W;
     switch (result) {
-    case Result::Label32: // T
-    case Result::Label46: // S, from T
+    case Result::metreCost: // T
+    case Result::sheetCost: // S, from T
         return T;
-    case Result::Label43: // W
+    case Result::sheetMass: // W
         return W;
-    case Result::Label48: // K, from S and W
+    case Result::tonneCost: // K, from S and W
         return T | W;
-    case Result::Label50: // H, from P
+    case Result::sheetTime: // H, from P
         return P;
-    case Result::Label52: // R, from W and H
+    case Result::perHour: // R, from W and H
         return W | P;
-    case Result::Label54: // Q, from the hours and R
-        return bit(Input::Edit3) | W | P;
+    case Result::perDay: // Q, from the hours and R
+        return bit(Input::hours) | W | P;
     }
     return 0;
 }

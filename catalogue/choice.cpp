@@ -30,18 +30,16 @@ std::optional<ModelChoice> chooseModel(int modelIndex)
     // Speed and cut length come from the mode of the thickness the choice selects, so the
     // fields always agree with the thickness shown.
     const CuttingMode &mode = model.modes[static_cast<std::size_t>(model.thicknessSelected)];
-    return ModelChoice{
+    ModelChoice choice{
         .rowsShown = model.rowsShown,
         .thicknesses = thicknessItems(model),
-        .power = model.power,
-        .speed = mode.speed,
-        .length = mode.length,
-        .devcost = model.devcost,
-        .torchcost = model.torchcost,
         .thicknessSelected = model.thicknessSelected,
         .nozzle = model.nozzle,
         .torch = model.torch,
     };
+    for (const ModelField &field : modelFields)
+        choice.*field.choice = referenceText(field, model, mode);
+    return choice;
 }
 
 std::optional<CuttingMode> chooseThickness(int modelIndex, int thicknessIndex)

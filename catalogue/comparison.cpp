@@ -26,24 +26,6 @@ const CuttingMode *modeOf(const Model &model, int thickness)
     return place ? &model.modes[*place] : nullptr;
 }
 
-std::string_view referenceText(const Model &model, const CuttingMode &mode, calc::Input input)
-{
-    switch (input) {
-    case calc::Input::Edit13:
-        return model.power;
-    case calc::Input::Edit6:
-        return model.devcost;
-    case calc::Input::Edit8:
-        return model.torchcost;
-    case calc::Input::Edit4:
-        return mode.speed;
-    case calc::Input::Edit5:
-        return mode.length;
-    default:
-        return {};
-    }
-}
-
 // The window as one cell sees it: the catalogue's texts in the fields the choice of the model
 // and the thickness writes, the user's in the others.
 class CellSheet : public calc::CostSheet
@@ -59,10 +41,10 @@ public:
     {
         lastRead = input;
         ++reads;
-        if (input == calc::Input::D)
+        if (input == calc::Input::thickness)
             return std::to_string(thickness_);
-        if (std::ranges::find(referenceInputs, input) != referenceInputs.end())
-            return std::string(referenceText(model_, mode_, input));
+        if (const ModelField *field = modelFieldOf(input))
+            return std::string(referenceText(*field, model_, mode_));
         return conditions_[input];
     }
 
@@ -70,13 +52,13 @@ public:
     {
         ++written;
         switch (result) {
-        case calc::Result::Label32:
+        case calc::Result::metreCost:
             figure.total = text;
             break;
-        case calc::Result::Label50:
+        case calc::Result::sheetTime:
             figure.sheetTime = text;
             break;
-        case calc::Result::Label54:
+        case calc::Result::perDay:
             figure.perDay = text;
             break;
         default:
@@ -91,7 +73,7 @@ public:
         figure.value = calc::RoundTo(total, -2);
     }
 
-    mutable calc::Input lastRead = calc::Input::D;
+    mutable calc::Input lastRead = calc::Input::thickness;
     mutable int reads = 0;
     int written = 0;
     Figure figure{};
@@ -221,14 +203,14 @@ std::vector<calc::Input> notNumbers(const LocalConditions &conditions)
 
 std::optional<std::string_view> catalogueText(int modelIndex, int thickness, calc::Input input)
 {
-    if (modelIndex < 0 || modelIndex >= static_cast<int>(models.size()) ||
-        std::ranges::find(referenceInputs, input) == referenceInputs.end())
+    const ModelField *field = modelFieldOf(input);
+    if (modelIndex < 0 || modelIndex >= static_cast<int>(models.size()) || !field)
         return std::nullopt;
     const Model &model = models[static_cast<std::size_t>(modelIndex)];
     const CuttingMode *mode = modeOf(model, thickness);
     if (!mode)
         return std::nullopt;
-    return referenceText(model, *mode, input);
+    return referenceText(*field, model, *mode);
 }
 
 std::vector<calc::Input> differingFromCatalogue(int modelIndex, int thickness,

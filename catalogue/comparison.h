@@ -8,6 +8,7 @@
 
 #include "calc/cost.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/choice.h"
 
 #include <algorithm>
 #include <array>
@@ -21,16 +22,21 @@ namespace catalogue {
 // The conditions of the user's own workshop, which the catalogue never writes: electricity
 // price, working hours, both utilisations, cathode and nozzle prices and torch life.
 inline constexpr std::array localInputs = {
-    calc::Input::Edit1,  calc::Input::Edit3,  calc::Input::Edit7, calc::Input::Edit12,
-    calc::Input::Edit10, calc::Input::Edit11, calc::Input::Edit9,
+    calc::Input::price,    calc::Input::hours,   calc::Input::util,      calc::Input::eutil,
+    calc::Input::cathcost, calc::Input::nozcost, calc::Input::torchlife,
 };
 
-// What the catalogue writes for a model and a thickness: power, apparatus and torch cost,
-// cutting speed and cut length per cathode.
-inline constexpr std::array referenceInputs = {
-    calc::Input::Edit13, calc::Input::Edit6, calc::Input::Edit8,
-    calc::Input::Edit4,  calc::Input::Edit5,
-};
+// What the catalogue writes for a model and a thickness: the model's own values (power,
+// apparatus and torch cost), then its cutting mode's (speed and cut length per cathode).
+inline constexpr std::array referenceInputs = [] {
+    std::array<calc::Input, modelFields.size()> inputs{};
+    std::size_t next = 0;
+    for (bool ofModel : {true, false})
+        for (const ModelField &field : modelFields)
+            if ((field.model != nullptr) == ofModel)
+                inputs[next++] = field.input;
+    return inputs;
+}();
 
 // The texts of the local conditions, as they stand in the window's fields.
 class LocalConditions
@@ -47,9 +53,9 @@ private:
 // The figures of a cell, as the window shows them.
 struct Figure
 {
-    std::string total; // the cost of one metre, as Label32 shows it
+    std::string total; // the cost of one metre, as the window shows it
     double value;      // that figure as shown, rounded to hundredths: what cells are ranked by
-    // The time to cut up the sheet (Label50) and the throughput per day (Label54); missing
+    // The time to cut up the sheet and the throughput per day; missing
     // when the calculation failed after the total.
     std::optional<std::string> sheetTime;
     std::optional<std::string> perDay;

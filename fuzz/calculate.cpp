@@ -113,27 +113,27 @@ private:
     void steps()
     {
         using calc::Input;
-        const Extended speed = read(Input::Edit4);
-        const Extended util = read(Input::Edit7);
+        const Extended speed = read(Input::speed);
+        const Extended util = read(Input::util);
         const double P = kept(over(times(times(times(speed, util), 60), 60), 100000));
-        const Extended devcost = read(Input::Edit6);
-        const Extended hours = read(Input::Edit3);
+        const Extended devcost = read(Input::devcost);
+        const Extended hours = read(Input::hours);
         const double A = kept(over(devcost, times(times(times(P, 10), 250), hours)));
-        const Extended torchcost = read(Input::Edit8);
-        const Extended torchlife = read(Input::Edit9);
+        const Extended torchcost = read(Input::torchcost);
+        const Extended torchlife = read(Input::torchlife);
         const double B = kept(over(torchcost, times(torchlife, P)));
-        const Extended power = read(Input::Edit13);
-        const Extended price = read(Input::Edit1);
-        const Extended eutil = read(Input::Edit12);
+        const Extended power = read(Input::power);
+        const Extended price = read(Input::price);
+        const Extended eutil = read(Input::eutil);
         const double C = kept(over(times(times(power, price), eutil), times(10000, P)));
-        const Extended cathcost = read(Input::Edit10);
-        const Extended cathlen = read(Input::Edit5);
+        const Extended cathcost = read(Input::cathcost);
+        const Extended cathlen = read(Input::cathlen);
         const Extended X = over(cathcost, cathlen);
-        const Extended nozcost = read(Input::Edit11);
-        const Extended Y = over(nozcost, times(read(Input::Edit5), 3));
+        const Extended nozcost = read(Input::nozcost);
+        const Extended Y = over(nozcost, times(read(Input::cathlen), 3));
         const double T = kept(plus(plus(plus(plus(Y, X), A), B), C));
         show(T);
-        const double W = kept(over(times(read(Input::D), 234), 1000));
+        const double W = kept(over(times(read(Input::thickness), 234), 1000));
         show(W);
         const double S = kept(times(65.5L, T));
         show(S);
@@ -142,7 +142,7 @@ private:
         show(H);
         const double R = kept(over(W, H));
         show(R);
-        show(kept(times(read(Input::Edit3), R)));
+        show(kept(times(read(Input::hours), R)));
     }
 
     const FuzzSheet &sheet_;

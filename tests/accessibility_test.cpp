@@ -261,7 +261,7 @@ void AccessibilityTest::walkReachesEveryControl()
             inWindow << w->objectName();
     }
     for (calc::Result result : calc::allResults)
-        inWindow << QString::fromUtf8(calc::nameOf(result));
+        inWindow << QString::fromUtf8(layout::controlName(result));
     QStringList reached;
     for (QObject *object : tree.keys()) {
         if (inWindow.contains(object->objectName()))

@@ -92,13 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"Z30At50mm", 2, 50, {}, "109,06", "60,65", "1,54"},
         CellCase{"Z40At80mm", 3, 80, {}, "148,6", "86,64", "1,73"},
         // each local condition where the calculation reads it
-        CellCase{"FreeElectricity", 4, 100, {{Input::Edit1, "0"}}, "184,72", "121,3", "1,54"},
-        CellCase{"TwoShifts", 3, 40, {{Input::Edit3, "16"}}, "12,93", "7,88", "19,01"},
-        CellCase{"CutterBusier", 0, 20, {{Input::Edit7, "60"}}, "4,42", "3,57", "10,49"},
-        CellCase{"FullPower", 1, 10, {{Input::Edit12, "100"}}, "3,22", "2,25", "8,33"},
-        CellCase{"FreeCathodes", 2, 30, {{Input::Edit10, "0"}}, "6,72", "10,11", "5,56"},
-        CellCase{"FreeNozzles", 4, 50, {{Input::Edit11, "0"}}, "18,88", "11,03", "8,49"},
-        CellCase{"TorchLastsTwiceAsLong", 3, 5, {{Input::Edit9, "720"}}, "1,54", "0,93", "10,03"}),
+        CellCase{"FreeElectricity", 4, 100, {{Input::price, "0"}}, "184,72", "121,3", "1,54"},
+        CellCase{"TwoShifts", 3, 40, {{Input::hours, "16"}}, "12,93", "7,88", "19,01"},
+        CellCase{"CutterBusier", 0, 20, {{Input::util, "60"}}, "4,42", "3,57", "10,49"},
+        CellCase{"FullPower", 1, 10, {{Input::eutil, "100"}}, "3,22", "2,25", "8,33"},
+        CellCase{"FreeCathodes", 2, 30, {{Input::cathcost, "0"}}, "6,72", "10,11", "5,56"},
+        CellCase{"FreeNozzles", 4, 50, {{Input::nozcost, "0"}}, "18,88", "11,03", "8,49"},
+        CellCase{
+            "TorchLastsTwiceAsLong", 3, 5, {{Input::torchlife, "720"}}, "1,54", "0,93", "10,03"}),
     [](const testing::TestParamInfo<CellCase> &info) { return std::string(info.param.name); });
 
 TEST(Compare, RowsRunFrom5To100mmWithACellForEveryThicknessAModelCuts)
@@ -135,22 +136,23 @@ TEST(Compare, EveryCellIsTheWindowsCalculationAfterChoosingItsModelAndThickness)
         ASSERT_TRUE(choice);
         for (int k = 0; k < static_cast<int>(choice->thicknesses.size()); ++k) {
             FakeSheet window;
-            window.inputs[Input::Edit13] = choice->power;
-            window.inputs[Input::Edit6] = choice->devcost;
-            window.inputs[Input::Edit8] = choice->torchcost;
+            window.inputs[Input::power] = choice->power;
+            window.inputs[Input::devcost] = choice->devcost;
+            window.inputs[Input::torchcost] = choice->torchcost;
             const auto mode = catalogue::chooseThickness(m, k);
             ASSERT_TRUE(mode);
-            window.inputs[Input::Edit4] = mode->speed;
-            window.inputs[Input::Edit5] = mode->length;
-            window.inputs[Input::D] = choice->thicknesses[static_cast<std::size_t>(k)];
+            window.inputs[Input::speed] = mode->speed;
+            window.inputs[Input::cathlen] = mode->length;
+            window.inputs[Input::thickness] = choice->thicknesses[static_cast<std::size_t>(k)];
             calc::calculate(window);
 
-            const catalogue::Cell &cell = cellOf(comparison, m, std::stoi(window.inputs[Input::D]));
+            const catalogue::Cell &cell =
+                cellOf(comparison, m, std::stoi(window.inputs[Input::thickness]));
             ASSERT_TRUE(cell.figure);
             const std::string where = choice->thicknesses[static_cast<std::size_t>(k)] + " mm";
-            EXPECT_EQ(cell.figure->total, window.results[calc::Result::Label32]) << where;
-            EXPECT_EQ(cell.figure->sheetTime, window.results[calc::Result::Label50]) << where;
-            EXPECT_EQ(cell.figure->perDay, window.results[calc::Result::Label54]) << where;
+            EXPECT_EQ(cell.figure->total, window.results[calc::Result::metreCost]) << where;
+            EXPECT_EQ(cell.figure->sheetTime, window.results[calc::Result::sheetTime]) << where;
+            EXPECT_EQ(cell.figure->perDay, window.results[calc::Result::perDay]) << where;
         }
     }
 }
@@ -168,7 +170,7 @@ TEST(Cheapest, MarksEveryCellOfTheLowestShownFigure)
     const catalogue::Cell failed{.cuts = true,
                                  .figure = {},
                                  .failure = Failure{Failure::Kind::ZeroDivide,
-                                                    "Floating point division by zero", Input::Edit3,
+                                                    "Floating point division by zero", Input::hours,
                                                     4, 0}};
     const catalogue::Cell notCut{};
     using Marks = std::array<bool, 5>;
@@ -218,10 +220,10 @@ TEST(Ranking, EqualShownFiguresInModelOrder)
     ASSERT_EQ(row.thickness, 20);
     // models of the same figure keep their order; a failed total is left out
     row.cells[0] = figureCell(4);
-    row.cells[1] = {
-        .cuts = true,
-        .figure = {},
-        .failure = Failure{Failure::Kind::Overflow, "Floating point overflow", Input::Edit9, 6, 0}};
+    row.cells[1] = {.cuts = true,
+                    .figure = {},
+                    .failure = Failure{Failure::Kind::Overflow, "Floating point overflow",
+                                       Input::torchlife, 6, 0}};
     row.cells[2] = figureCell(2);
     row.cells[3] = figureCell(4);
     row.cells[4] = figureCell(3.5);
@@ -280,19 +282,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CompareNotANumber,
     testing::Values(
         NotANumberCase{
-            "ElectricityPrice", {{Input::Edit1, "150 коп"}}, Input::Edit1, {Input::Edit1}},
-        NotANumberCase{"HoursEmpty", {{Input::Edit3, ""}}, Input::Edit3, {Input::Edit3}},
-        NotANumberCase{"Utilisation", {{Input::Edit7, "3O"}}, Input::Edit7, {Input::Edit7}},
+            "ElectricityPrice", {{Input::price, "150 коп"}}, Input::price, {Input::price}},
+        NotANumberCase{"HoursEmpty", {{Input::hours, ""}}, Input::hours, {Input::hours}},
+        NotANumberCase{"Utilisation", {{Input::util, "3O"}}, Input::util, {Input::util}},
         NotANumberCase{
-            "ElectricityUtilisation", {{Input::Edit12, "35%"}}, Input::Edit12, {Input::Edit12}},
-        NotANumberCase{"CathodePrice", {{Input::Edit10, "69.62"}}, Input::Edit10, {Input::Edit10}},
-        NotANumberCase{"NozzlePrice", {{Input::Edit11, "79,,65"}}, Input::Edit11, {Input::Edit11}},
-        NotANumberCase{"TorchLife", {{Input::Edit9, "-"}}, Input::Edit9, {Input::Edit9}},
+            "ElectricityUtilisation", {{Input::eutil, "35%"}}, Input::eutil, {Input::eutil}},
+        NotANumberCase{
+            "CathodePrice", {{Input::cathcost, "69.62"}}, Input::cathcost, {Input::cathcost}},
+        NotANumberCase{
+            "NozzlePrice", {{Input::nozcost, "79,,65"}}, Input::nozcost, {Input::nozcost}},
+        NotANumberCase{
+            "TorchLife", {{Input::torchlife, "-"}}, Input::torchlife, {Input::torchlife}},
         // the cells stop at the first read; the list names both, in the window's order
         NotANumberCase{"NozzleAndUtilisation",
-                       {{Input::Edit11, "x"}, {Input::Edit7, "y"}},
-                       Input::Edit7,
-                       {Input::Edit7, Input::Edit11}}),
+                       {{Input::nozcost, "x"}, {Input::util, "y"}},
+                       Input::util,
+                       {Input::util, Input::nozcost}}),
     [](const testing::TestParamInfo<NotANumberCase> &info) {
         return std::string(info.param.name);
     });
@@ -348,67 +353,67 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // no metres cut: the apparatus share divides by zero once the hours are read
         ArithmeticCase{"UtilisationZero",
-                       {{Input::Edit7, "0"}},
+                       {{Input::util, "0"}},
                        2,
                        20,
                        Failure::Kind::ZeroDivide,
-                       Input::Edit3,
+                       Input::hours,
                        4,
                        0,
                        nullptr},
         ArithmeticCase{"TorchLifeZero",
-                       {{Input::Edit9, "0"}},
+                       {{Input::torchlife, "0"}},
                        0,
                        5,
                        Failure::Kind::ZeroDivide,
-                       Input::Edit9,
+                       Input::torchlife,
                        6,
                        0,
                        nullptr},
         ArithmeticCase{"TorchShareBeyondExtended",
-                       {{Input::Edit9, "1E-4930"}},
+                       {{Input::torchlife, "1E-4930"}},
                        4,
                        100,
                        Failure::Kind::Overflow,
-                       Input::Edit9,
+                       Input::torchlife,
                        6,
                        0,
                        nullptr},
         // only the shortest cut per cathode, 0,75 m, takes the cathode share beyond the range
         ArithmeticCase{"CathodeShareBeyondExtended",
-                       {{Input::Edit10, "1E4932"}},
+                       {{Input::cathcost, "1E4932"}},
                        4,
                        100,
                        Failure::Kind::Overflow,
-                       Input::Edit5,
+                       Input::cathlen,
                        11,
                        0,
                        nullptr},
         ArithmeticCase{"TotalBeyondDouble",
-                       {{Input::Edit10, "1E4932"}},
+                       {{Input::cathcost, "1E4932"}},
                        4,
                        95,
                        Failure::Kind::Overflow,
-                       Input::Edit5,
+                       Input::cathlen,
                        13,
                        0,
                        nullptr},
         ArithmeticCase{"TotalTooLargeToRound",
-                       {{Input::Edit10, "1E30"}},
+                       {{Input::cathcost, "1E30"}},
                        1,
                        20,
                        Failure::Kind::InvalidOperation,
-                       Input::Edit5,
+                       Input::cathlen,
                        13,
                        0,
                        nullptr},
         // the total is shown, the sheet's cost (65,5 times as much) is too large to round
         ArithmeticCase{"SheetCostTooLargeToRound",
-                       {{Input::Edit10, "1E16"}},
+                       {{Input::cathcost, "1E16"}},
                        4,
                        100,
                        Failure::Kind::InvalidOperation,
-                       Input::D,
+                       Input::thickness,
                        14,
                        2,
                        "1,33333333333335E16"}),
@@ -420,7 +425,7 @@ TEST(Compare, SheetCostTooLargeForSomeCellsOnly)
 {
     // 1E16 roubles a cathode: a total above 1,4E15 leaves the sheet's cost too large to round
     catalogue::LocalConditions conditions = startUpConditions();
-    conditions[Input::Edit10] = "1E16";
+    conditions[Input::cathcost] = "1E16";
     const catalogue::Comparison comparison = catalogue::compare(conditions);
     const catalogue::Cell &longLived = cellOf(comparison, 0, 5); // 144 m per cathode
     ASSERT_TRUE(longLived.figure);
@@ -441,12 +446,12 @@ TEST(Compare, FailureNamesTheInputsOfItsStep)
         return cell.failure ? cell.failure->inputs : ~calc::InputSet(0);
     };
     // a divisor of zero: no metres cut per hour, a torch that never lasts
-    EXPECT_EQ(namedBy(Input::Edit7, "0", 2, 20), calc::bit(Input::Edit7));
-    EXPECT_EQ(namedBy(Input::Edit9, "0", 0, 5), calc::bit(Input::Edit9));
+    EXPECT_EQ(namedBy(Input::util, "0", 2, 20), calc::bit(Input::util));
+    EXPECT_EQ(namedBy(Input::torchlife, "0", 0, 5), calc::bit(Input::torchlife));
     // a value far too large
-    EXPECT_EQ(namedBy(Input::Edit10, "1E4932", 4, 100), calc::bit(Input::Edit10));
+    EXPECT_EQ(namedBy(Input::cathcost, "1E4932", 4, 100), calc::bit(Input::cathcost));
     // a text that is not a number names its field by where it stopped, not by its step
-    EXPECT_EQ(namedBy(Input::Edit1, "x", 3, 20), 0u);
+    EXPECT_EQ(namedBy(Input::price, "x", 3, 20), 0u);
 }
 
 TEST(LocalConditions, HoldOnlyTheSevenLocalInputs)
@@ -466,18 +471,18 @@ TEST(LocalConditions, HoldOnlyTheSevenLocalInputs)
 
 TEST(Catalogue, TextsTheComparisonUses)
 {
-    EXPECT_EQ(catalogue::catalogueText(4, 100, Input::Edit4), "0,5");
-    EXPECT_EQ(catalogue::catalogueText(4, 100, Input::Edit5), "0,75");
-    EXPECT_EQ(catalogue::catalogueText(4, 10, Input::Edit6), "249570");
-    EXPECT_EQ(catalogue::catalogueText(0, 40, Input::Edit8), "2478");
-    EXPECT_EQ(catalogue::catalogueText(3, 20, Input::Edit13), "48");
-    EXPECT_EQ(catalogue::catalogueText(4, 5, Input::Edit4), std::nullopt);
-    EXPECT_EQ(catalogue::catalogueText(0, 45, Input::Edit13), std::nullopt);
-    EXPECT_EQ(catalogue::catalogueText(0, 22, Input::Edit13), std::nullopt);
-    EXPECT_EQ(catalogue::catalogueText(0, 20, Input::Edit1), std::nullopt);
-    EXPECT_EQ(catalogue::catalogueText(0, 20, Input::D), std::nullopt);
-    EXPECT_EQ(catalogue::catalogueText(5, 20, Input::Edit13), std::nullopt);
-    EXPECT_EQ(catalogue::catalogueText(-1, 20, Input::Edit13), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(4, 100, Input::speed), "0,5");
+    EXPECT_EQ(catalogue::catalogueText(4, 100, Input::cathlen), "0,75");
+    EXPECT_EQ(catalogue::catalogueText(4, 10, Input::devcost), "249570");
+    EXPECT_EQ(catalogue::catalogueText(0, 40, Input::torchcost), "2478");
+    EXPECT_EQ(catalogue::catalogueText(3, 20, Input::power), "48");
+    EXPECT_EQ(catalogue::catalogueText(4, 5, Input::speed), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 45, Input::power), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 22, Input::power), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 20, Input::price), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(0, 20, Input::thickness), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(5, 20, Input::power), std::nullopt);
+    EXPECT_EQ(catalogue::catalogueText(-1, 20, Input::power), std::nullopt);
 }
 
 struct DifferingCase
@@ -512,29 +517,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DifferingCase{"StartUp", 2, 20, {}, {}},
         DifferingCase{
-            "SameValueOtherText", 2, 20, {{Input::Edit13, "30,0"}, {Input::Edit6, "0145730"}}, {}},
-        DifferingCase{"LocalConditionsAreNotCompared", 2, 20, {{Input::Edit1, "1"}}, {}},
+            "SameValueOtherText", 2, 20, {{Input::power, "30,0"}, {Input::devcost, "0145730"}}, {}},
+        DifferingCase{"LocalConditionsAreNotCompared", 2, 20, {{Input::price, "1"}}, {}},
         DifferingCase{"PowerAndTorch",
                       2,
                       20,
-                      {{Input::Edit13, "31"}, {Input::Edit8, "3000"}},
-                      {Input::Edit13, Input::Edit8}},
-        DifferingCase{"ApparatusNotANumber", 2, 20, {{Input::Edit6, "дорого"}}, {Input::Edit6}},
+                      {{Input::power, "31"}, {Input::torchcost, "3000"}},
+                      {Input::power, Input::torchcost}},
+        DifferingCase{"ApparatusNotANumber", 2, 20, {{Input::devcost, "дорого"}}, {Input::devcost}},
         // the model choice writes the 25 mm cutting mode with 20 mm selected
         DifferingCase{"Z40AfterItsModelChoice",
                       3,
                       20,
-                      {{Input::Edit13, "48"},
-                       {Input::Edit6, "194110"},
-                       {Input::Edit8, "2950"},
-                       {Input::Edit4, "19"},
-                       {Input::Edit5, "28,5"}},
-                      {Input::Edit4, Input::Edit5}},
-        DifferingCase{"OtherModelsValues",
-                      4,
-                      20,
-                      {},
-                      {Input::Edit13, Input::Edit6, Input::Edit8, Input::Edit4, Input::Edit5}},
+                      {{Input::power, "48"},
+                       {Input::devcost, "194110"},
+                       {Input::torchcost, "2950"},
+                       {Input::speed, "19"},
+                       {Input::cathlen, "28,5"}},
+                      {Input::speed, Input::cathlen}},
+        DifferingCase{
+            "OtherModelsValues",
+            4,
+            20,
+            {},
+            {Input::power, Input::devcost, Input::torchcost, Input::speed, Input::cathlen}},
         DifferingCase{"ThicknessTheModelDoesNotCut", 4, 5, {}, {}}),
     [](const testing::TestParamInfo<DifferingCase> &info) { return std::string(info.param.name); });
 

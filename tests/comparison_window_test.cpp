@@ -10,7 +10,8 @@
 #include "catalogue/comparison.h"
 #include "ui/comparison_chart.h"
 #include "ui/comparison_window.h"
-#include "ui/window_texts.h"
+#include "ui/qt_text.h"
+#include "ui/window_inputs.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -68,7 +69,8 @@ ComparisonWindow *comparisonOf(const TForm1 &window)
 
 ComparisonWindow *openComparison(TForm1 &window)
 {
-    ComparisonWindow *comparison = ComparisonWindow::open(window);
+    window.openComparison();
+    ComparisonWindow *comparison = comparisonOf(window);
     if (!QTest::qWaitForWindowExposed(comparison))
         qWarning("the comparison was not exposed");
     return comparison;
@@ -797,7 +799,7 @@ void ComparisonWindowTest::closingItLeavesTheMainWindow()
     QVERIFY(window->isVisible());
     QCOMPARE(driver::figuresOf(*window), figures);
     QCOMPARE(inputTexts(*window), texts);
-    QVERIFY(!driver::resultsOf(*window).isStale(calc::Result::Label32));
+    QVERIFY(!driver::resultsOf(*window).isStale(calc::Result::metreCost));
 }
 
 void ComparisonWindowTest::screenReaderReadsATable()

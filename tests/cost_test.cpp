@@ -27,10 +27,14 @@ TEST(Calculate, StartUpTextsInTheirOrder)
     EXPECT_EQ(sheet.shown(), startUpFigures);
     // Every field is read when its step needs it, every result written as soon as it is known.
     const std::vector<std::string> expected = {
-        "Label28",       "Edit4",        "Edit7",        "Edit6",  "Edit3",        "Edit8",
-        "Edit9",         "Edit13",       "Edit1",        "Edit12", "Edit10",       "Edit5",
-        "Edit11",        "Edit5",        "Label32=5,52", "D",      "Label43=4,68", "Label46=361,5",
-        "Label48=77,24", "Label50=4,85", "Label52=0,96", "Edit3",  "Label54=7,72",
+        "totalUnit",       "speed",          "util",
+        "devcost",         "hours",          "torchcost",
+        "torchlife",       "power",          "price",
+        "eutil",           "cathcost",       "cathlen",
+        "nozcost",         "cathlen",        "metreCost=5,52",
+        "thickness",       "sheetMass=4,68", "sheetCost=361,5",
+        "tonneCost=77,24", "sheetTime=4,85", "perHour=0,96",
+        "hours",           "perDay=7,72",
     };
     EXPECT_EQ(sheet.log, expected);
 }
@@ -40,18 +44,18 @@ TEST(Calculate, SheetFiguresComeFromUnroundedValues)
     // 65,5 × 5,52 would be 361,56; the sheet cost uses the unrounded 5,5190…
     FakeSheet sheet;
     calc::calculate(sheet);
-    EXPECT_EQ(sheet.results[Result::Label46], "361,5");
+    EXPECT_EQ(sheet.results[Result::sheetCost], "361,5");
 }
 
 TEST(Calculate, AgainReplacesEveryResult)
 {
     FakeSheet sheet;
     calc::calculate(sheet);
-    sheet.inputs[Input::D] = "40";
-    sheet.inputs[Input::Edit4] = "2,5";
-    sheet.inputs[Input::Edit5] = "6";
+    sheet.inputs[Input::thickness] = "40";
+    sheet.inputs[Input::speed] = "2,5";
+    sheet.inputs[Input::cathlen] = "6";
     calc::calculate(sheet);
-    EXPECT_EQ(sheet.results[Result::Label43], "9,36");
+    EXPECT_EQ(sheet.results[Result::sheetMass], "9,36");
     for (std::size_t i = 0; i < startUpFigures.size(); ++i)
         EXPECT_NE(sheet.shown()[i], startUpFigures[i]) << calc::nameOf(calc::allResults[i]);
 }
@@ -118,67 +122,71 @@ TEST_P(CalculateFails, StopsWithTheMessageAfterTheEarlierResults)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalculateFails,
     testing::Values(
-        Failing{"EmptySpeed", {{Input::Edit4, ""}}, "'' is not a valid floating point value", 0},
+        Failing{"EmptySpeed", {{Input::speed, ""}}, "'' is not a valid floating point value", 0},
         Failing{"FirstBadFieldReadIsNamed",
-                {{Input::Edit11, "z"}, {Input::Edit7, "x"}, {Input::Edit6, "y"}},
+                {{Input::nozcost, "z"}, {Input::util, "x"}, {Input::devcost, "y"}},
                 "'x' is not a valid floating point value",
                 0},
         Failing{"CathodeCostReadBeforeCutLength",
-                {{Input::Edit5, "1,,2"}, {Input::Edit10, "5.5"}},
+                {{Input::cathlen, "1,,2"}, {Input::cathcost, "5.5"}},
                 "'5.5' is not a valid floating point value",
                 0},
-        Failing{"BadThickness", {{Input::D, ""}}, "'' is not a valid floating point value", 1},
-        Failing{"UtilisationZero", {{Input::Edit7, "0"}}, "Floating point division by zero", 0},
-        Failing{"HoursZero", {{Input::Edit3, "0"}}, "Floating point division by zero", 0},
-        Failing{"TorchLifeZero", {{Input::Edit9, "0"}}, "Floating point division by zero", 0},
+        Failing{
+            "BadThickness", {{Input::thickness, ""}}, "'' is not a valid floating point value", 1},
+        Failing{"UtilisationZero", {{Input::util, "0"}}, "Floating point division by zero", 0},
+        Failing{"HoursZero", {{Input::hours, "0"}}, "Floating point division by zero", 0},
+        Failing{"TorchLifeZero", {{Input::torchlife, "0"}}, "Floating point division by zero", 0},
         // P and A are kept as doubles: too large for one, they stop the calculation there,
         // before a later field is read.
         Failing{"RateBeyondDoubleBeforeTheNextRead",
-                {{Input::Edit4, "1E400"}, {Input::Edit6, "x"}},
+                {{Input::speed, "1E400"}, {Input::devcost, "x"}},
                 "Floating point overflow",
                 0},
         Failing{"ApparatusShareBeyondDoubleBeforeTheNextRead",
-                {{Input::Edit6, "1E400"}, {Input::Edit8, "x"}},
+                {{Input::devcost, "1E400"}, {Input::torchcost, "x"}},
                 "Floating point overflow",
                 0},
-        Failing{"CutLengthZero", {{Input::Edit5, "0"}}, "Floating point division by zero", 0},
+        Failing{"CutLengthZero", {{Input::cathlen, "0"}}, "Floating point division by zero", 0},
         Failing{"ZeroOverZero",
-                {{Input::Edit4, "0"}, {Input::Edit6, "0"}},
+                {{Input::speed, "0"}, {Input::devcost, "0"}},
                 "Invalid floating point operation",
                 0},
-        Failing{
-            "ApparatusShareBeyondDouble", {{Input::Edit6, "1E400"}}, "Floating point overflow", 0},
+        Failing{"ApparatusShareBeyondDouble",
+                {{Input::devcost, "1E400"}},
+                "Floating point overflow",
+                0},
         // T itself is kept as a double: too large for one, it overflows rather than failing
         // in the rounding
         Failing{"TotalBeyondDouble",
-                {{Input::Edit10, "1E400"}, {Input::Edit11, "1E4932"}},
+                {{Input::cathcost, "1E400"}, {Input::nozcost, "1E4932"}},
                 "Floating point overflow",
                 0},
         Failing{"CutLengthTimesThreeBeyondExtended",
-                {{Input::Edit5, "1E4932"}},
+                {{Input::cathlen, "1E4932"}},
                 "Floating point overflow",
                 0},
         Failing{"ProductBeyondExtended",
-                {{Input::Edit4, "1E3000"}, {Input::Edit7, "1E3000"}},
+                {{Input::speed, "1E3000"}, {Input::util, "1E3000"}},
                 "Floating point overflow",
                 0},
-        Failing{"SheetMassBeyondDouble", {{Input::D, "1E400"}}, "Floating point overflow", 1},
+        Failing{
+            "SheetMassBeyondDouble", {{Input::thickness, "1E400"}}, "Floating point overflow", 1},
         Failing{"TotalTooLargeToRound",
-                {{Input::Edit6, "1E24"}},
+                {{Input::devcost, "1E24"}},
                 "Invalid floating point operation",
                 0},
         Failing{"CostPerTonneTooLargeToRound",
-                {{Input::D, "1E-300"}},
+                {{Input::thickness, "1E-300"}},
                 "Invalid floating point operation",
                 3},
-        Failing{"ThicknessZero", {{Input::D, "0"}}, "Floating point division by zero", 3},
+        Failing{"ThicknessZero", {{Input::thickness, "0"}}, "Floating point division by zero", 3},
         Failing{"SheetMassTooLargeToRound",
-                {{Input::D, "1E300"}},
+                {{Input::thickness, "1E300"}},
                 "Invalid floating point operation",
                 1},
         // hours are read a second time for the last figure only
         Failing{"DailyThroughputBeyondDouble",
-                {{Input::Edit3, "1E400"}},
+                {{Input::hours, "1E400"}},
                 "Floating point overflow",
                 6}),
     [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
@@ -228,108 +236,117 @@ const std::string zero = "Floating point division by zero";
 const std::string invalid = "Invalid floating point operation";
 const std::string overflow = "Floating point overflow";
 // Every input but the thickness: the total is computed from them.
-const calc::InputSet ofTheTotal = calc::inputsOf(Result::Label32);
+const calc::InputSet ofTheTotal = calc::inputsOf(Result::metreCost);
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, FailingStepNames,
     testing::Values(
         // P: speed × util × 3600 over 100 000
         FailingStep{"RateBeyondExtended",
-                    {{Input::Edit4, "1E3000"}, {Input::Edit7, "1E3000"}},
+                    {{Input::speed, "1E3000"}, {Input::util, "1E3000"}},
                     overflow,
-                    in({Input::Edit4, Input::Edit7})},
+                    in({Input::speed, Input::util})},
         FailingStep{"RateBeyondDouble",
-                    {{Input::Edit4, "1E200"}, {Input::Edit7, "1E200"}},
+                    {{Input::speed, "1E200"}, {Input::util, "1E200"}},
                     overflow,
-                    in({Input::Edit4, Input::Edit7})},
+                    in({Input::speed, Input::util})},
         // A: the apparatus cost over P × 10 × 250 × hours
-        FailingStep{"HoursZero", {{Input::Edit3, "0"}}, zero, in({Input::Edit3})},
-        FailingStep{"UtilisationZero", {{Input::Edit7, "0"}}, zero, in({Input::Edit7})},
-        FailingStep{"SpeedZero", {{Input::Edit4, "0"}}, zero, in({Input::Edit4})},
+        FailingStep{"HoursZero", {{Input::hours, "0"}}, zero, in({Input::hours})},
+        FailingStep{"UtilisationZero", {{Input::util, "0"}}, zero, in({Input::util})},
+        FailingStep{"SpeedZero", {{Input::speed, "0"}}, zero, in({Input::speed})},
         FailingStep{"ZeroOverZero",
-                    {{Input::Edit6, "0"}, {Input::Edit7, "0"}},
+                    {{Input::devcost, "0"}, {Input::util, "0"}},
                     invalid,
-                    in({Input::Edit7})},
+                    in({Input::util})},
         // The rate underflows to 0 as a double: no input is 0, two are below 1E-100.
         FailingStep{"RateUnderflows",
-                    {{Input::Edit4, "1E-200"}, {Input::Edit7, "1E-200"}},
+                    {{Input::speed, "1E-200"}, {Input::util, "1E-200"}},
                     zero,
-                    in({Input::Edit4, Input::Edit7})},
-        FailingStep{
-            "ApparatusShareBeyondDouble", {{Input::Edit6, "1E400"}}, overflow, in({Input::Edit6})},
+                    in({Input::speed, Input::util})},
+        FailingStep{"ApparatusShareBeyondDouble",
+                    {{Input::devcost, "1E400"}},
+                    overflow,
+                    in({Input::devcost})},
         // Too large, though no input is 1E100 or more: every input of the step.
         FailingStep{"ApparatusShareFromModestInputs",
-                    {{Input::Edit6, "1E99"},
-                     {Input::Edit3, "1E-99"},
-                     {Input::Edit4, "1E-99"},
-                     {Input::Edit7, "1E-99"},
-                     {Input::Edit8, "0"},
-                     {Input::Edit13, "0"}},
+                    {{Input::devcost, "1E99"},
+                     {Input::hours, "1E-99"},
+                     {Input::speed, "1E-99"},
+                     {Input::util, "1E-99"},
+                     {Input::torchcost, "0"},
+                     {Input::power, "0"}},
                     overflow,
-                    in({Input::Edit6, Input::Edit3, Input::Edit4, Input::Edit7})},
+                    in({Input::devcost, Input::hours, Input::speed, Input::util})},
         // B: the torch cost over torch life × P
-        FailingStep{"TorchLifeZero", {{Input::Edit9, "0"}}, zero, in({Input::Edit9})},
+        FailingStep{"TorchLifeZero", {{Input::torchlife, "0"}}, zero, in({Input::torchlife})},
         // C: power × price × utilisation over 10000 × P
         FailingStep{"ElectricityShareBeyondDouble",
-                    {{Input::Edit13, "1E200"}, {Input::Edit1, "1E200"}},
+                    {{Input::power, "1E200"}, {Input::price, "1E200"}},
                     overflow,
-                    in({Input::Edit13, Input::Edit1})},
+                    in({Input::power, Input::price})},
         // X and Y: over the cut length
-        FailingStep{"CutLengthZero", {{Input::Edit5, "0"}}, zero, in({Input::Edit5})},
+        FailingStep{"CutLengthZero", {{Input::cathlen, "0"}}, zero, in({Input::cathlen})},
         FailingStep{"CutLengthTimesThreeBeyondExtended",
-                    {{Input::Edit5, "1E4932"}},
+                    {{Input::cathlen, "1E4932"}},
                     overflow,
-                    in({Input::Edit5})},
+                    in({Input::cathlen})},
         // T: their sum
         FailingStep{"TotalBeyondDouble",
-                    {{Input::Edit10, "1E400"}, {Input::Edit11, "1E4932"}},
+                    {{Input::cathcost, "1E400"}, {Input::nozcost, "1E4932"}},
                     overflow,
-                    in({Input::Edit10, Input::Edit11})},
-        FailingStep{"TotalTooLargeToRound", {{Input::Edit6, "1E24"}}, invalid, ofTheTotal},
+                    in({Input::cathcost, Input::nozcost})},
+        FailingStep{"TotalTooLargeToRound", {{Input::devcost, "1E24"}}, invalid, ofTheTotal},
         // W: the thickness × 234 over 1000
-        FailingStep{"SheetMassBeyondDouble", {{Input::D, "1E400"}}, overflow, in({Input::D})},
-        FailingStep{"SheetMassTooLargeToRound", {{Input::D, "1E300"}}, invalid, in({Input::D})},
+        FailingStep{"SheetMassBeyondDouble",
+                    {{Input::thickness, "1E400"}},
+                    overflow,
+                    in({Input::thickness})},
+        FailingStep{"SheetMassTooLargeToRound",
+                    {{Input::thickness, "1E300"}},
+                    invalid,
+                    in({Input::thickness})},
         // K: S over W
-        FailingStep{"ThicknessZero", {{Input::D, "0"}}, zero, in({Input::D})},
-        FailingStep{"ThicknessUnderflows", {{Input::D, "1E-330"}}, zero, in({Input::D})},
+        FailingStep{"ThicknessZero", {{Input::thickness, "0"}}, zero, in({Input::thickness})},
+        FailingStep{
+            "ThicknessUnderflows", {{Input::thickness, "1E-330"}}, zero, in({Input::thickness})},
         FailingStep{"NothingPerNothing",
-                    {{Input::D, "0"},
-                     {Input::Edit6, "0"},
-                     {Input::Edit8, "0"},
-                     {Input::Edit13, "0"},
-                     {Input::Edit10, "0"},
-                     {Input::Edit11, "0"}},
+                    {{Input::thickness, "0"},
+                     {Input::devcost, "0"},
+                     {Input::torchcost, "0"},
+                     {Input::power, "0"},
+                     {Input::cathcost, "0"},
+                     {Input::nozcost, "0"}},
                     invalid,
-                    in({Input::D})},
+                    in({Input::thickness})},
         FailingStep{"CostPerTonneTooLargeToRound",
-                    {{Input::D, "1E-300"}},
+                    {{Input::thickness, "1E-300"}},
                     invalid,
-                    ofTheTotal | in({Input::D})},
+                    ofTheTotal | in({Input::thickness})},
         // H: 65,5 over P, a rate so small that only the shares of 0 let it come this far
         FailingStep{"SheetTimeBeyondDouble",
-                    {{Input::Edit4, "1E-160"},
-                     {Input::Edit7, "1E-161"},
-                     {Input::Edit6, "0"},
-                     {Input::Edit8, "0"},
-                     {Input::Edit13, "0"}},
+                    {{Input::speed, "1E-160"},
+                     {Input::util, "1E-161"},
+                     {Input::devcost, "0"},
+                     {Input::torchcost, "0"},
+                     {Input::power, "0"}},
                     overflow,
-                    in({Input::Edit4, Input::Edit7})},
+                    in({Input::speed, Input::util})},
         // R: W over H
         FailingStep{"HourlyThroughputBeyondDouble",
-                    {{Input::Edit4, "1E150"}, {Input::Edit7, "1E150"}, {Input::D, "1E17"}},
+                    {{Input::speed, "1E150"}, {Input::util, "1E150"}, {Input::thickness, "1E17"}},
                     overflow,
-                    in({Input::Edit4, Input::Edit7})},
+                    in({Input::speed, Input::util})},
         // Q: the hours × R
         FailingStep{"DailyThroughputBeyondDouble",
-                    {{Input::Edit3, "1E400"}},
+                    {{Input::hours, "1E400"}},
                     overflow,
-                    in({Input::Edit3})}),
+                    in({Input::hours})}),
     [](const testing::TestParamInfo<FailingStep> &info) { return std::string(info.param.name); });
 
 TEST(FailingStepNames, NothingForATextThatIsNoNumber)
 {
     FakeSheet sheet;
-    sheet.inputs[Input::Edit7] = "x";
+    sheet.inputs[Input::util] = "x";
     try {
         calc::calculate(sheet);
         FAIL() << "no failure";

@@ -15,13 +15,13 @@ class FakeSheet : public calc::CostSheet
 {
 public:
     std::map<calc::Input, std::string> inputs = {
-        {calc::Input::Edit13, "30"},    {calc::Input::Edit6, "145730"},
-        {calc::Input::Edit8, "2950"},   {calc::Input::Edit10, "69,62"},
-        {calc::Input::Edit11, "79,65"}, {calc::Input::Edit9, "360"},
-        {calc::Input::Edit4, "12,5"},   {calc::Input::Edit5, "30"},
-        {calc::Input::D, "20"},         {calc::Input::Edit1, "150"},
-        {calc::Input::Edit3, "8"},      {calc::Input::Edit7, "30"},
-        {calc::Input::Edit12, "35"},
+        {calc::Input::power, "30"},       {calc::Input::devcost, "145730"},
+        {calc::Input::torchcost, "2950"}, {calc::Input::cathcost, "69,62"},
+        {calc::Input::nozcost, "79,65"},  {calc::Input::torchlife, "360"},
+        {calc::Input::speed, "12,5"},     {calc::Input::cathlen, "30"},
+        {calc::Input::thickness, "20"},   {calc::Input::price, "150"},
+        {calc::Input::hours, "8"},        {calc::Input::util, "30"},
+        {calc::Input::eutil, "35"},
     };
     std::map<calc::Result, std::string> results;
     bool totalUnitShown = false;
@@ -45,7 +45,7 @@ public:
     }
     void showTotalUnit() override
     {
-        log.push_back("Label28");
+        log.push_back("totalUnit");
         totalUnitShown = true;
     }
 

@@ -78,14 +78,14 @@ struct Step
         Type,
         Calculate
     } kind;
-    Input input = Input::Edit4;
+    Input input = Input::speed;
     std::string text;
 };
 Step type(Input input, std::string text)
 {
     return {Step::Type, input, std::move(text)};
 }
-const Step calculate{Step::Calculate, Input::Edit4, {}};
+const Step calculate{Step::Calculate, Input::speed, {}};
 
 void apply(FiguresSheet &sheet, const std::vector<Step> &steps)
 {
@@ -127,47 +127,49 @@ TEST_P(StaleFigures, AreThoseComputedFromAChangedInput)
     EXPECT_EQ(sheet.stale(), c.stale);
 }
 
-const std::vector<std::string> cost = {"Label32", "Label46", "Label48"};
-const std::vector<std::string> rate = {"Label32", "Label46", "Label48",
-                                       "Label50", "Label52", "Label54"};
+const std::vector<std::string> cost = {"metreCost", "sheetCost", "tonneCost"};
+const std::vector<std::string> rate = {"metreCost", "sheetCost", "tonneCost",
+                                       "sheetTime", "perHour",   "perDay"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StaleFigures,
     testing::Values(
-        StaleCase{"ElectricityPrice", {type(Input::Edit1, "1500")}, cost},
-        StaleCase{"TypedBack", {type(Input::Edit1, "1500"), type(Input::Edit1, "150")}, {}},
+        StaleCase{"ElectricityPrice", {type(Input::price, "1500")}, cost},
+        StaleCase{"TypedBack", {type(Input::price, "1500"), type(Input::price, "150")}, {}},
         StaleCase{"WorkingHours",
-                  {type(Input::Edit3, "10")},
-                  {"Label32", "Label46", "Label48", "Label54"}},
-        StaleCase{"CuttingSpeed", {type(Input::Edit4, "20")}, rate},
-        StaleCase{
-            "Thickness", {type(Input::D, "30")}, {"Label43", "Label48", "Label52", "Label54"}},
+                  {type(Input::hours, "10")},
+                  {"metreCost", "sheetCost", "tonneCost", "perDay"}},
+        StaleCase{"CuttingSpeed", {type(Input::speed, "20")}, rate},
+        StaleCase{"Thickness",
+                  {type(Input::thickness, "30")},
+                  {"sheetMass", "tonneCost", "perHour", "perDay"}},
         StaleCase{"UtilisationZeroRefusedTheSheetMassStaysCurrent",
-                  {type(Input::Edit7, "0"), calculate},
+                  {type(Input::util, "0"), calculate},
                   rate},
         StaleCase{"HoursTooLargeAllButTheLastWrittenAnew",
-                  {type(Input::Edit3, "1E400"), calculate},
-                  {"Label54"}},
-        StaleCase{"ATextThatIsNoNumberNothingWritten", {type(Input::Edit10, "x"), calculate}, cost},
-        StaleCase{"CalculatedAgain", {type(Input::Edit1, "1500"), calculate}, {}},
+                  {type(Input::hours, "1E400"), calculate},
+                  {"perDay"}},
+        StaleCase{
+            "ATextThatIsNoNumberNothingWritten", {type(Input::cathcost, "x"), calculate}, cost},
+        StaleCase{"CalculatedAgain", {type(Input::price, "1500"), calculate}, {}},
         // The same value in another text changes nothing; a text that is no number does.
         StaleCase{"TheSameValueWrittenOtherwise",
-                  {type(Input::Edit1, "150,0"), type(Input::Edit3, "08"),
-                   type(Input::Edit10, "69,620"), type(Input::Edit7, " 30 ")},
+                  {type(Input::price, "150,0"), type(Input::hours, "08"),
+                   type(Input::cathcost, "69,620"), type(Input::util, " 30 ")},
                   {}},
-        StaleCase{"AnotherValueInTheLastDigit", {type(Input::Edit10, "69,621")}, cost},
-        StaleCase{"NoNumberAtAll", {type(Input::Edit1, "150.")}, cost},
-        StaleCase{"EmptiedField", {type(Input::Edit1, "")}, cost}),
+        StaleCase{"AnotherValueInTheLastDigit", {type(Input::cathcost, "69,621")}, cost},
+        StaleCase{"NoNumberAtAll", {type(Input::price, "150.")}, cost},
+        StaleCase{"EmptiedField", {type(Input::price, "")}, cost}),
     [](const testing::TestParamInfo<StaleCase> &info) { return std::string(info.param.name); });
 
 TEST(StaleFigures, AnUnknownFigureIsNeverStale)
 {
     FiguresSheet sheet;
-    apply(sheet, {type(Input::Edit1, "1500")});
+    apply(sheet, {type(Input::price, "1500")});
     EXPECT_EQ(sheet.stale(), std::vector<std::string>());
     // A first run that stops after the total: the figures it did not reach stay "?".
-    apply(sheet, {type(Input::D, ""), calculate, type(Input::D, "30")});
-    EXPECT_EQ(sheet.figures.shown(Result::Label43), "?");
+    apply(sheet, {type(Input::thickness, ""), calculate, type(Input::thickness, "30")});
+    EXPECT_EQ(sheet.figures.shown(Result::sheetMass), "?");
     EXPECT_EQ(sheet.stale(), std::vector<std::string>());
 }
 
@@ -197,27 +199,27 @@ TEST_P(EstimateOffered, OnlyWhileEveryFigureIsCalculatedAndCurrent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EstimateOffered,
-    testing::Values(EstimateCase{"AtStart", {}, NoEstimate::NotAllCalculated},
-                    EstimateCase{"AFirstRunRefused",
-                                 {type(Input::Edit7, "0"), calculate},
-                                 NoEstimate::NotAllCalculated},
-                    // The total is written, the sheet's figures are not.
-                    EstimateCase{"AFirstRunFailedAfterTheTotal",
-                                 {type(Input::D, ""), calculate, type(Input::D, "20")},
-                                 NoEstimate::NotAllCalculated},
-                    EstimateCase{"Calculated", {calculate}, std::nullopt},
-                    EstimateCase{"APriceChangedSince",
-                                 {calculate, type(Input::Edit1, "200")},
-                                 NoEstimate::ChangedSinceCalculation},
-                    EstimateCase{"ThePriceTypedBack",
-                                 {calculate, type(Input::Edit1, "200"), type(Input::Edit1, "150")},
-                                 std::nullopt},
-                    EstimateCase{"ALaterRunRefused",
-                                 {calculate, type(Input::Edit7, "0"), calculate},
-                                 NoEstimate::ChangedSinceCalculation},
-                    EstimateCase{"ARunFailedAfterSixFigures",
-                                 {calculate, type(Input::Edit3, "1E400"), calculate},
-                                 NoEstimate::ChangedSinceCalculation}),
+    testing::Values(
+        EstimateCase{"AtStart", {}, NoEstimate::NotAllCalculated},
+        EstimateCase{
+            "AFirstRunRefused", {type(Input::util, "0"), calculate}, NoEstimate::NotAllCalculated},
+        // The total is written, the sheet's figures are not.
+        EstimateCase{"AFirstRunFailedAfterTheTotal",
+                     {type(Input::thickness, ""), calculate, type(Input::thickness, "20")},
+                     NoEstimate::NotAllCalculated},
+        EstimateCase{"Calculated", {calculate}, std::nullopt},
+        EstimateCase{"APriceChangedSince",
+                     {calculate, type(Input::price, "200")},
+                     NoEstimate::ChangedSinceCalculation},
+        EstimateCase{"ThePriceTypedBack",
+                     {calculate, type(Input::price, "200"), type(Input::price, "150")},
+                     std::nullopt},
+        EstimateCase{"ALaterRunRefused",
+                     {calculate, type(Input::util, "0"), calculate},
+                     NoEstimate::ChangedSinceCalculation},
+        EstimateCase{"ARunFailedAfterSixFigures",
+                     {calculate, type(Input::hours, "1E400"), calculate},
+                     NoEstimate::ChangedSinceCalculation}),
     [](const testing::TestParamInfo<EstimateCase> &info) { return std::string(info.param.name); });
 
 TEST(Shares, ATotalWithoutABreakdownKeepsNoneOfThePreviousOne)
@@ -226,8 +228,8 @@ TEST(Shares, ATotalWithoutABreakdownKeepsNoneOfThePreviousOne)
     apply(sheet, {calculate});
     ASSERT_TRUE(sheet.figures.shares());
     // An apparatus share too large to round, cancelled by the cathode's: no breakdown.
-    apply(sheet, {type(Input::Edit6, "2,7E25"), type(Input::Edit10, "-3E21"), calculate});
-    EXPECT_EQ(sheet.figures.shown(Result::Label32), "1,77");
+    apply(sheet, {type(Input::devcost, "2,7E25"), type(Input::cathcost, "-3E21"), calculate});
+    EXPECT_EQ(sheet.figures.shown(Result::metreCost), "1,77");
     EXPECT_FALSE(sheet.figures.shares());
 }
 
@@ -239,11 +241,11 @@ calc::EstimateWords words()
         .day = "24.12.2026",
         .modelCaption = "Аппарат",
         .model = "ЗОЛК-30",
-        .inputs = {{Input::Edit13, {"Мощность", "кВт"}},
-                   {Input::D, {"Толщина", "мм"}},
-                   {Input::Edit1, {"Цена", "коп."}},
-                   {Input::Edit3, {"Часы", "час"}},
-                   {Input::Edit10, {"Катод", "руб"}}},
+        .inputs = {{Input::power, {"Мощность", "кВт"}},
+                   {Input::thickness, {"Толщина", "мм"}},
+                   {Input::price, {"Цена", "коп."}},
+                   {Input::hours, {"Часы", "час"}},
+                   {Input::cathcost, {"Катод", "руб"}}},
         .results = {},
         .sharePrefix = "Доля: ",
         .shareUnit = "руб",
@@ -282,13 +284,13 @@ TEST(EstimateCells, TheTitleTheModelTheInputsTheFiguresTheSharesAndTheExplanatio
         {text("Цена"), number("150", "150"), text("коп.")},
         {text("Часы"), number("8", "8"), text("час")},
         {text("Катод"), number("69,62", "69.62"), text("руб")},
-        {text("Label32"), number("5,52", "5.52"), text("ед")},
-        {text("Label43"), number("4,68", "4.68"), text("ед")},
-        {text("Label46"), number("361,5", "361.5"), text("ед")},
-        {text("Label48"), number("77,24", "77.24"), text("ед")},
-        {text("Label50"), number("4,85", "4.85"), text("ед")},
-        {text("Label52"), number("0,96", "0.96"), text("ед")},
-        {text("Label54"), number("7,72", "7.72"), text("ед")},
+        {text("metreCost"), number("5,52", "5.52"), text("ед")},
+        {text("sheetMass"), number("4,68", "4.68"), text("ед")},
+        {text("sheetCost"), number("361,5", "361.5"), text("ед")},
+        {text("tonneCost"), number("77,24", "77.24"), text("ед")},
+        {text("sheetTime"), number("4,85", "4.85"), text("ед")},
+        {text("perHour"), number("0,96", "0.96"), text("ед")},
+        {text("perDay"), number("7,72", "7.72"), text("ед")},
         {text("Доля: катод"), number("2,32", "2.32"), text("руб"), percent("42,0 %", "0.420")},
         {text("Доля: электроэнергия"), number("1,17", "1.17"), text("руб"),
          percent("21,1 %", "0.211")},
@@ -306,8 +308,8 @@ TEST(EstimateCells, InputsAsTheCalculationReadsThem)
     // Written as a figure is shown, but not rounded: a trailing comma and leading zeros go,
     // every digit after the comma stays.
     FiguresSheet sheet;
-    apply(sheet, {type(Input::Edit1, "150,"), type(Input::Edit3, "008"),
-                  type(Input::Edit10, "69,625"), type(Input::Edit13, "1E17"), calculate});
+    apply(sheet, {type(Input::price, "150,"), type(Input::hours, "008"),
+                  type(Input::cathcost, "69,625"), type(Input::power, "1E17"), calculate});
     const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
     const Rows inputs(cells.begin() + 2, cells.begin() + 7);
     const Rows expected = {
@@ -326,8 +328,8 @@ TEST(EstimateCells, AShareWithoutAPercentageHasNoPercentageCell)
 {
     // Shares that cancel out: a total of 0, of which no percentage can be taken.
     FiguresSheet sheet;
-    apply(sheet, {type(Input::Edit6, "0"), type(Input::Edit8, "0"), type(Input::Edit13, "0"),
-                  type(Input::Edit10, "1,5"), type(Input::Edit11, "-4,5"), calculate});
+    apply(sheet, {type(Input::devcost, "0"), type(Input::torchcost, "0"), type(Input::power, "0"),
+                  type(Input::cathcost, "1,5"), type(Input::nozcost, "-4,5"), calculate});
     const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
     const Rows shares(cells.end() - 7, cells.end() - 2);
     const Rows expected = {
@@ -343,7 +345,7 @@ TEST(EstimateCells, AShareWithoutAPercentageHasNoPercentageCell)
 TEST(EstimateCells, NoSharesWithoutABreakdown)
 {
     FiguresSheet sheet;
-    apply(sheet, {type(Input::Edit6, "2,7E25"), type(Input::Edit10, "-3E21"), calculate});
+    apply(sheet, {type(Input::devcost, "2,7E25"), type(Input::cathcost, "-3E21"), calculate});
     EXPECT_EQ(calc::estimateCells(words(), sheet.figures, sheet.now()).size(), 16u);
 }
 

@@ -48,7 +48,7 @@ struct Breakdown
 {
     const char *name;
     std::map<Input, std::string> changes;
-    std::string total; // as Label32 shows it
+    std::string total; // as the window shows it
     std::optional<std::vector<std::string>> lines;
 };
 
@@ -70,7 +70,7 @@ TEST_P(SharesOfTheTotal, ExplainTheTotalShown)
         sheet.inputs[input] = text;
     calc::calculate(sheet);
     EXPECT_EQ(sheet.results.size(), calc::allResults.size());
-    EXPECT_EQ(sheet.results[Result::Label32], c.total);
+    EXPECT_EQ(sheet.results[Result::metreCost], c.total);
     ASSERT_TRUE(sheet.shares);
     EXPECT_EQ(lines(*sheet.shares, sheet.total), c.lines);
 }
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "аппарат 0,54 руб (9,8 %)"}}},
         // 0,54 + 0,61 + 1,17 + 2,32 + 0,88 = 5,52, while the total is 5,51407…
         Breakdown{"RoundedSharesDoNotAddUp",
-                  {{Input::Edit11, "79,2"}},
+                  {{Input::nozcost, "79,2"}},
                   "5,51",
                   {{"катод 2,32 руб (42,1 %)", "электроэнергия 1,17 руб (21,2 %)",
                     "сопло 0,88 руб (16,0 %)", "плазмотрон 0,61 руб (11,0 %)",
@@ -96,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 1,05 ÷ 30 and 2,25 ÷ 90 lie just below half a kopeck in extended precision; kept as
         // doubles they would show as 0,04 and 0,03.
         Breakdown{"CathodeShareFromAllItsDigits",
-                  {{Input::Edit10, "1,05"}},
+                  {{Input::cathcost, "1,05"}},
                   "3,23",
                   {{"электроэнергия 1,17 руб (36,1 %)", "сопло 0,88 руб (27,4 %)",
                     "плазмотрон 0,61 руб (18,8 %)", "аппарат 0,54 руб (16,7 %)",
                     "катод 0,03 руб (1,1 %)"}}},
         Breakdown{"NozzleShareFromAllItsDigits",
-                  {{Input::Edit11, "2,25"}},
+                  {{Input::nozcost, "2,25"}},
                   "4,66",
                   {{"катод 2,32 руб (49,8 %)", "электроэнергия 1,17 руб (25,0 %)",
                     "плазмотрон 0,61 руб (13,0 %)", "аппарат 0,54 руб (11,6 %)",
@@ -110,28 +110,28 @@ INSTANTIATE_TEST_SUITE_P(
         // Shares that cancel out: figures without any percentage, equal shares in the
         // order the window names them.
         Breakdown{"ZeroTotal",
-                  {{Input::Edit6, "0"},
-                   {Input::Edit8, "0"},
-                   {Input::Edit13, "0"},
-                   {Input::Edit10, "1,5"},
-                   {Input::Edit11, "-4,5"}},
+                  {{Input::devcost, "0"},
+                   {Input::torchcost, "0"},
+                   {Input::power, "0"},
+                   {Input::cathcost, "1,5"},
+                   {Input::nozcost, "-4,5"}},
                   "0",
                   {{"катод 0,05 руб", "аппарат 0 руб", "плазмотрон 0 руб", "электроэнергия 0 руб",
                     "сопло -0,05 руб"}}},
         // A total of 0,015 is shown as 0,01; the cathode's percentage is of 0,015, not of 0,01.
         Breakdown{"PercentagesOfTheUnroundedTotal",
-                  {{Input::Edit6, "0"},
-                   {Input::Edit8, "0"},
-                   {Input::Edit13, "0"},
-                   {Input::Edit10, "0,45"},
-                   {Input::Edit11, "0"}},
+                  {{Input::devcost, "0"},
+                   {Input::torchcost, "0"},
+                   {Input::power, "0"},
+                   {Input::cathcost, "0,45"},
+                   {Input::nozcost, "0"}},
                   "0,01",
                   {{"катод 0,01 руб (100,0 %)", "аппарат 0 руб (0,0 %)", "плазмотрон 0 руб (0,0 %)",
                     "электроэнергия 0 руб (0,0 %)", "сопло 0 руб (0,0 %)"}}},
         // An apparatus share of 1E20 cancelled by a cathode share of -1E20: too large to
         // round, so no breakdown, and the calculation goes on as before.
         Breakdown{"ShareTooLargeToRound",
-                  {{Input::Edit6, "2,7E25"}, {Input::Edit10, "-3E21"}},
+                  {{Input::devcost, "2,7E25"}, {Input::cathcost, "-3E21"}},
                   "1,77",
                   std::nullopt}),
     [](const testing::TestParamInfo<Breakdown> &info) { return std::string(info.param.name); });
@@ -165,16 +165,17 @@ TEST(CalculateShares, HandedOverOnceTheTotalIsWritten)
     SharesSheet sheet;
     calc::calculate(sheet);
     const std::vector<std::string> expected = {
-        "Label28",       "Edit4",         "Edit7",        "Edit6",        "Edit3",  "Edit8",
-        "Edit9",         "Edit13",        "Edit1",        "Edit12",       "Edit10", "Edit5",
-        "Edit11",        "Edit5",         "Label32=5,52", "shares",       "D",      "Label43=4,68",
-        "Label46=361,5", "Label48=77,24", "Label50=4,85", "Label52=0,96", "Edit3",  "Label54=7,72",
+        "totalUnit",      "speed",        "util",           "devcost",         "hours",
+        "torchcost",      "torchlife",    "power",          "price",           "eutil",
+        "cathcost",       "cathlen",      "nozcost",        "cathlen",         "metreCost=5,52",
+        "shares",         "thickness",    "sheetMass=4,68", "sheetCost=361,5", "tonneCost=77,24",
+        "sheetTime=4,85", "perHour=0,96", "hours",          "perDay=7,72",
     };
     EXPECT_EQ(sheet.log, expected);
 
     // A run that fails before the total has no shares to give.
     SharesSheet failing;
-    failing.inputs[Input::Edit5] = "0";
+    failing.inputs[Input::cathlen] = "0";
     EXPECT_THROW(calc::calculate(failing), calc::ZeroDivide);
     EXPECT_FALSE(failing.shares);
 }

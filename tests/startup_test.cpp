@@ -5,9 +5,9 @@
 
 #include "ui/Unit1.h"
 #include "ui/application.h"
+#include "ui/label_fit.h"
 #include "ui/window_icon.h"
 #include "ui/window_layout.h"
-#include "ui/window_texts.h"
 
 #include <QFile>
 #include <QIcon>

@@ -5,7 +5,7 @@
 #include "window_driver.h"
 
 #include "catalogue/choice.h"
-#include "ui/window_texts.h"
+#include "ui/qt_text.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -355,7 +355,7 @@ inline QStringList figureProblems(TForm1 &window, const UnitRoom &room, const QS
 {
     const auto result =
         std::ranges::find(calc::allResults, QString(room.result),
-                          [](calc::Result r) { return QString::fromUtf8(calc::nameOf(r)); });
+                          [](calc::Result r) { return QString::fromUtf8(layout::controlName(r)); });
     resultsOf(window).show(*result, figure);
     auto *label = window.findChild<QLabel *>(room.result);
     auto *unit = window.findChild<QLabel *>(room.unit);

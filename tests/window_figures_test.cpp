@@ -251,7 +251,7 @@ void WindowFiguresTest::staleFigures()
 
     const QColor normalColour = window->palette().color(QPalette::WindowText);
     for (calc::Result result : calc::allResults) {
-        const char *name = calc::nameOf(result).data();
+        const char *name = layout::controlName(result);
         QLabel *figure = window->findChild<QLabel *>(name);
         const bool expected = std::ranges::any_of(
             c.stale, [name](const char *stale) { return std::string_view(stale) == name; });
@@ -262,7 +262,7 @@ void WindowFiguresTest::staleFigures()
         QCOMPARE(figure->accessibleDescription().contains(", не пересчитано"), expected);
         // What a screen reader speaks of it.
         QCOMPARE(figure->accessibleName().endsWith(", не пересчитано"), expected);
-        QCOMPARE(figure->font().bold(), result == calc::Result::Label32);
+        QCOMPARE(figure->font().bold(), result == calc::Result::metreCost);
     }
 }
 
@@ -321,7 +321,7 @@ void WindowFiguresTest::staleColourStandsOut()
 
     window->Button1->click();
     window->Edit4->setText("20");
-    QVERIFY(driver::resultsOf(*window).isStale(calc::Result::Label50));
+    QVERIFY(driver::resultsOf(*window).isStale(calc::Result::sheetTime));
     // The desktop turns dark while the figure is shown.
     const QPalette original = QApplication::palette();
     if (dark) {
@@ -575,7 +575,7 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
     QApplication::setActiveWindow(window.get());
     for (calc::Result result : calc::allResults) {
         auto *figure =
-            qobject_cast<FigureLabel *>(window->findChild<QLabel *>(calc::nameOf(result).data()));
+            qobject_cast<FigureLabel *>(window->findChild<QLabel *>(layout::controlName(result)));
         QVERIFY(figure);
         QVERIFY(figure->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(!(figure->focusPolicy() & Qt::TabFocus));
@@ -624,7 +624,7 @@ void WindowFiguresTest::doubleClickSelectsTheWholeFigure_data()
     const QStringList figures = {"252,35", "705782,44", "-3,5", "1,5E15", "-9,22337203685478E16"};
     for (calc::Result result : calc::allResults)
         for (const QString &figure : figures)
-            QTest::addRow("%s %s", calc::nameOf(result).data(), qPrintable(figure))
+            QTest::addRow("%s %s", layout::controlName(result), qPrintable(figure))
                 << int(result) << figure;
 }
 
@@ -657,7 +657,7 @@ void WindowFiguresTest::selectionShowsOnAFigureCutShort()
 {
     window->Button1->click();
     const QString longest = driver::figuresShortToLong.last();
-    driver::resultsOf(*window).show(calc::Result::Label54, longest);
+    driver::resultsOf(*window).show(calc::Result::perDay, longest);
     auto *label = static_cast<FigureLabel *>(window->Label54);
     QVERIFY(label->isElided());
     const QColor highlight = label->palette().color(QPalette::Highlight);
@@ -684,7 +684,7 @@ void WindowFiguresTest::figureCutShortKeepsItsStartAndItsColour()
 {
     window->Button1->click();
     const QString longest = driver::figuresShortToLong.last();
-    driver::resultsOf(*window).show(calc::Result::Label54, longest);
+    driver::resultsOf(*window).show(calc::Result::perDay, longest);
     auto *label = static_cast<FigureLabel *>(window->Label54);
     QVERIFY(label->isElided());
     // Cut at its end: its sign and first digits stay.

@@ -9,23 +9,30 @@
 #include "ui/error_box.h"
 #include "ui/figure_label.h"
 #include "ui/key_filter.h"
+#include "ui/label_fit.h"
+#include "ui/qt_text.h"
 #include "ui/result_rows.h"
 #include "ui/window_icon.h"
+#include "ui/window_inputs.h"
 #include "ui/window_layout.h"
-#include "ui/window_texts.h"
+#include "ui/window_menus.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QToolTip>
 
 #include <string_view>
 #include <type_traits>
@@ -42,6 +49,25 @@ void setFace(QWidget *widget, layout::Face face)
     font.setItalic(face == layout::Face::BoldItalic);
     widget->setFont(font);
 }
+
+// The key handler of each number field.
+using KeyHandler = bool (TForm1::*)(const QKeyEvent &);
+constexpr std::pair<QLineEdit * WindowControls::*, KeyHandler> keyHandlers[] = {
+    {&WindowControls::Edit1, &TForm1::Edit1KeyPress},
+    {&WindowControls::Edit3, &TForm1::Edit3KeyPress},
+    {&WindowControls::Edit4, &TForm1::Edit4KeyPress},
+    {&WindowControls::Edit5, &TForm1::Edit5KeyPress},
+    {&WindowControls::Edit6, &TForm1::Edit6KeyPress},
+    {&WindowControls::Edit7, &TForm1::Edit7KeyPress},
+    {&WindowControls::Edit8, &TForm1::Edit8KeyPress},
+    {&WindowControls::Edit9, &TForm1::Edit9KeyPress},
+    {&WindowControls::Edit10, &TForm1::Edit10KeyPress},
+    {&WindowControls::Edit11, &TForm1::Edit11KeyPress},
+    {&WindowControls::Edit12, &TForm1::Edit12KeyPress},
+    {&WindowControls::Edit13, &TForm1::Edit13KeyPress},
+};
+static_assert(std::size(keyHandlers) == std::size(layout::fieldRows),
+              "every field has its key handler");
 
 // The panel a row sits in, or the window.
 QWidget *parentOf(TForm1 &form, layout::Panel panel)
@@ -159,6 +185,8 @@ void TForm1::createControls()
             edit->setText(QString::fromUtf8(row.start));
         edit->setGeometry(QRect(row.place, layout::fieldSize));
         edit->installEventFilter(keyFilter);
+        // Its key handler sees each key first (the filter installed last is asked first).
+        edit->installEventFilter(this);
         // Text composed by an input method would arrive without a key press to filter.
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         makeLabel(*this, parent, row.unit);
@@ -173,7 +201,8 @@ void TForm1::createControls()
         setLabelText(this->*row.figure.control.member, qText(calc::unknownFigure));
         makeLabel(*this, this, row.unit);
     }
-    results = new ResultRows(*this);
+    results = new ResultRows(*this, *this);
+    menus = new WindowMenus(*this, *results, [this] { openComparison(); });
     // The total's unit appears with the first calculation.
     Label28->hide();
 
@@ -193,9 +222,9 @@ void TForm1::describeForAssistiveTechnology()
     // A list is labelled by its caption and named by its item; its unit is its description.
     for (const layout::ListRow &row : layout::listRows) {
         QComboBox *list = this->*row.list.member;
-        (this->*row.caption.control.member)->setBuddy(list);
+        row.caption.of(*this)->setBuddy(list);
         if (row.unit)
-            list->setAccessibleDescription((this->*row.unit.control.member)->text());
+            list->setAccessibleDescription(row.unit.of(*this)->text());
     }
     // The fields were named by showModel, with the start model's designations.
 }
@@ -207,8 +236,8 @@ void TForm1::nameFields()
     // of the name, only the first line of a caption of two, and leaves out a unit whose letters
     // are in the caption («час» in «часов»). Its unit is also its description.
     for (const layout::FieldRow &row : layout::fieldRows) {
-        const QString unit = (this->*row.unit.control.member)->text();
-        QLineEdit *field = this->*row.field.member;
+        const QString unit = row.unit.of(*this)->text();
+        QLineEdit *field = row.field.of(*this);
         field->setAccessibleName(fieldCaption(*this, row) + QStringLiteral(", ") + unit);
         field->setAccessibleDescription(unit);
     }
@@ -221,13 +250,13 @@ void TForm1::setKeyboardOrder()
     const auto controlNamed = [this](std::string_view name) -> QWidget * {
         for (const layout::FieldRow &row : layout::fieldRows)
             if (name == row.field.name)
-                return this->*row.field.member;
+                return row.field.of(*this);
         for (const layout::ListRow &row : layout::listRows)
             if (name == row.list.name)
-                return this->*row.list.member;
+                return row.list.of(*this);
         for (const layout::ButtonRow &row : layout::buttonRows)
             if (name == row.button.name)
-                return this->*row.button.member;
+                return row.button.of(*this);
         return findChild<QWidget *>(QLatin1String(name.data(), qsizetype(name.size())));
     };
     QWidget *previous = nullptr;
@@ -252,14 +281,17 @@ void TForm1::connectHandlers()
 
     // Any change of an input may leave figures computed from its old text.
     for (const layout::FieldRow &row : layout::fieldRows)
-        connect(this->*row.field.member, &QLineEdit::textChanged, results, &ResultRows::refresh);
+        connect(row.field.of(*this), &QLineEdit::textChanged, results, &ResultRows::refresh);
     connect(D, &QComboBox::currentTextChanged, results, &ResultRows::refresh);
 
     // The models compared, wherever the focus is in the window; the window itself is made
     // when first opened.
     auto *compare = new QShortcut(comparisonKeys(), this);
     compare->setObjectName(QStringLiteral("compareKeys"));
-    connect(compare, &QShortcut::activated, this, [this] { ComparisonWindow::open(*this); });
+    connect(compare, &QShortcut::activated, this, &TForm1::openComparison);
+    for (const layout::ResultRow &row : layout::resultRows)
+        connect(static_cast<FigureLabel *>(row.figure.of(*this)), &FigureLabel::menuMade, menus,
+                &WindowMenus::addResultItems);
 }
 
 void TForm1::placeOnScreen()
@@ -276,7 +308,7 @@ void TForm1::placeOnScreen()
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!results->showMenu(*event))
+    if (!menus->showResultsMenu(*event))
         QWidget::contextMenuEvent(event);
 }
 
@@ -285,7 +317,7 @@ void TForm1::goToRefusedField()
     const std::optional<calc::Input> input = std::exchange(refusedInput, std::nullopt);
     if (!input)
         return;
-    if (QLineEdit *TForm1::*field = layout::fieldOf(*input)) {
+    if (QLineEdit *WindowControls::*field = layout::fieldOf(*input)) {
         (this->*field)->setFocus(Qt::OtherFocusReason);
         (this->*field)->selectAll();
     }
@@ -293,9 +325,22 @@ void TForm1::goToRefusedField()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    // The model list's tooltip and context menu belong to the comparison.
-    if (watched == V && ComparisonWindow::modelListEvent(*this, event))
+    if (event->type() == QEvent::KeyPress)
+        for (const auto &[field, handler] : keyHandlers)
+            if (watched == this->*field)
+                return (this->*handler)(*static_cast<QKeyEvent *>(event));
+    // The model list's tooltip tells the comparison's ranking; its menu opens the comparison.
+    if (watched == V && event->type() == QEvent::ToolTip) {
+        // Shown rather than set: a set tooltip would become what a screen reader says of the
+        // list, in place of its empty description.
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(),
+                           ComparisonWindow::modelListTip(*this), V);
         return true;
+    }
+    if (watched == V && event->type() == QEvent::ContextMenu) {
+        menus->showModelListMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     if (event->type() == QEvent::Wheel && (watched == V || watched == D) &&
         !static_cast<QWidget *>(watched)->hasFocus())
         return true;
@@ -315,8 +360,8 @@ void TForm1::showModel(const catalogue::ModelChoice &choice)
     D->clear();
     for (const std::string &item : choice.thicknesses)
         D->addItem(QString::fromStdString(item));
-    for (const auto &[field, text] : layout::modelFields)
-        (this->*field)->setText(qText(choice.*text));
+    for (const catalogue::ModelField &field : catalogue::modelFields)
+        (this->*layout::fieldOf(field.input))->setText(qText(choice.*field.choice));
     // Selecting from code runs no handler: only the user's choice does.
     D->setCurrentIndex(choice.thicknessSelected);
     for (const auto &[label, text] : layout::modelLabels)
@@ -378,4 +423,92 @@ void TForm1::DChange()
         return;
     Edit4->setText(qText(mode->speed));
     Edit5->setText(qText(mode->length));
+}
+
+void TForm1::openComparison()
+{
+    auto *window = findChild<ComparisonWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new ComparisonWindow(*this, *this);
+        connect(window, &ComparisonWindow::cellChosen, this, &TForm1::chooseCompared);
+    }
+    window->showBeside();
+}
+
+void TForm1::chooseCompared(int model, int thickness)
+{
+    const catalogue::Model &chosen = catalogue::models[std::size_t(model)];
+    const std::optional<std::size_t> place =
+        catalogue::placeInList(thickness, chosen.firstThickness, chosen.lastThickness);
+    if (!place)
+        return;
+    // As the user's picks in the two lists: the model's handler, then the thickness's.
+    V->setCurrentIndex(model);
+    runHandler(this, [this] { VChange(); });
+    D->setCurrentIndex(int(*place));
+    runHandler(this, [this] { DChange(); });
+    raise();
+    activateWindow();
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+// Each number field's keys go to the one rule for them.
+bool TForm1::Edit1KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit1, key);
+}
+
+bool TForm1::Edit3KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit3, key);
+}
+
+bool TForm1::Edit4KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit4, key);
+}
+
+bool TForm1::Edit5KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit5, key);
+}
+
+bool TForm1::Edit6KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit6, key);
+}
+
+bool TForm1::Edit7KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit7, key);
+}
+
+bool TForm1::Edit8KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit8, key);
+}
+
+bool TForm1::Edit9KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit9, key);
+}
+
+bool TForm1::Edit10KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit10, key);
+}
+
+bool TForm1::Edit11KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit11, key);
+}
+
+bool TForm1::Edit12KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit12, key);
+}
+
+bool TForm1::Edit13KeyPress(const QKeyEvent &key)
+{
+    return keyFilter->keyPress(Edit13, key);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/clipboard_table.h"
 
-#include "ui/window_texts.h"
+#include "ui/qt_text.h"
 
 #include <QMimeData>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"
-#include "ui/window_texts.h"
+#include "ui/qt_text.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -2,20 +2,18 @@
 #include "ui/comparison_window.h"
 
 #include "calc/cost.h"
-#include "ui/Unit1.h"
 #include "ui/clipboard_table.h"
 #include "ui/comparison_chart.h"
-#include "ui/error_box.h"
+#include "ui/qt_text.h"
+#include "ui/window_controls.h"
+#include "ui/window_inputs.h"
 #include "ui/window_layout.h"
-#include "ui/window_texts.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +24,6 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,9 +46,9 @@ QString rowHeader(int thickness)
 }
 
 // The unit the main window shows beside a result.
-QString unitOf(const TForm1 &form, calc::Result result)
+QString unitOf(const WindowControls &form, calc::Result result)
 {
-    return (form.*layout::rowOf(result).unit.control.member)->text();
+    return layout::rowOf(result).unit.of(form)->text();
 }
 
 // A field's text as the basis line quotes it: a long paste is cut short.
@@ -72,15 +69,15 @@ QString lowerFirst(QString text)
 QString referenceWord(calc::Input input)
 {
     switch (input) {
-    case calc::Input::Edit13:
+    case calc::Input::power:
         return QStringLiteral("мощность");
-    case calc::Input::Edit6:
+    case calc::Input::devcost:
         return QStringLiteral("стоимость аппарата");
-    case calc::Input::Edit8:
+    case calc::Input::torchcost:
         return QStringLiteral("стоимость плазмотрона");
-    case calc::Input::Edit4:
+    case calc::Input::speed:
         return QStringLiteral("скорость резки");
-    case calc::Input::Edit5:
+    case calc::Input::cathlen:
         return QStringLiteral("длина реза 1 катодом");
     default:
         return {};
@@ -114,18 +111,18 @@ std::vector<calc::Input> fieldsOf(const catalogue::Failure &failure)
         local |= calc::bit(input);
     calc::InputSet named = failure.inputs & local;
     if (!named)
-        named = failure.inputs & ~calc::bit(calc::Input::D);
+        named = failure.inputs & ~calc::bit(calc::Input::thickness);
     return inKeyboardOrder(named);
 }
 
 // «деление на ноль. Проверьте: «…»»
-QString failureText(const TForm1 &form, const catalogue::Failure &failure)
+QString failureText(const WindowControls &form, const catalogue::Failure &failure)
 {
     const QString check = fieldsToCheck(form, fieldsOf(failure));
     return failureWord(failure.kind) + (check.isEmpty() ? QString() : QStringLiteral(". ") + check);
 }
 
-QString cellTip(const TForm1 &form, std::size_t model, const catalogue::Row &row,
+QString cellTip(const WindowControls &form, std::size_t model, const catalogue::Row &row,
                 const catalogue::Cell &cell)
 {
     const QString where = QStringLiteral("%1, %2 мм: ").arg(modelName(model)).arg(row.thickness);
@@ -138,16 +135,16 @@ QString cellTip(const TForm1 &form, std::size_t model, const catalogue::Row &row
     QString tip = where + qText(cell.figure->total) + QStringLiteral(" руб");
     if (cell.figure->sheetTime)
         tip += QStringLiteral("; время разделки листа %1 %2")
-                   .arg(qText(*cell.figure->sheetTime), unitOf(form, calc::Result::Label50));
+                   .arg(qText(*cell.figure->sheetTime), unitOf(form, calc::Result::sheetTime));
     if (cell.figure->perDay)
         tip += QStringLiteral("; производительность %1 %2")
-                   .arg(qText(*cell.figure->perDay), unitOf(form, calc::Result::Label54));
+                   .arg(qText(*cell.figure->perDay), unitOf(form, calc::Result::perDay));
     if (cell.failure)
         tip += QStringLiteral("; остальное не рассчитано — ") + failureText(form, *cell.failure);
     return tip;
 }
 
-int currentThickness(const TForm1 &form)
+int currentThickness(const WindowControls &form)
 {
     bool number = false;
     const int thickness = form.D->currentText().toInt(&number);
@@ -185,7 +182,8 @@ QRect comparisonPlace(const QRect &main, const QMargins &frame, QSize preferred,
     return QRect(x + frame.left(), y + frame.top(), width - across, height - down);
 }
 
-ComparisonWindow::ComparisonWindow(TForm1 &form) : QWidget(&form, Qt::Window), form(form)
+ComparisonWindow::ComparisonWindow(QWidget &main, const WindowControls &form)
+    : QWidget(&main, Qt::Window), main(main), form(form)
 {
     setObjectName(QStringLiteral("Comparison"));
     setWindowTitle(title);
@@ -193,7 +191,7 @@ ComparisonWindow::ComparisonWindow(TForm1 &form) : QWidget(&form, Qt::Window), f
     followForm();
     refresh();
     // Closed with the main window; on its own by Escape, as a dialog would be.
-    form.installEventFilter(this);
+    main.installEventFilter(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
@@ -283,7 +281,7 @@ void ComparisonWindow::followForm()
             behind = true;
     };
     for (const layout::FieldRow &row : layout::fieldRows)
-        connect(form.*row.field.member, &QLineEdit::textChanged, this, later);
+        connect(row.field.of(form), &QLineEdit::textChanged, this, later);
     connect(form.V, &QComboBox::currentIndexChanged, this, later);
     connect(form.D, &QComboBox::currentTextChanged, this, later);
 }
@@ -296,7 +294,7 @@ void ComparisonWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-catalogue::LocalConditions ComparisonWindow::conditionsOf(const TForm1 &form)
+catalogue::LocalConditions ComparisonWindow::conditionsOf(const WindowControls &form)
 {
     catalogue::LocalConditions conditions;
     for (calc::Input input : catalogue::localInputs)
@@ -463,22 +461,13 @@ void ComparisonWindow::choose(int row, int column)
         return;
     if (!current.rows[std::size_t(row)].cells[std::size_t(column)].cuts)
         return;
-    const catalogue::Model &model = catalogue::models[std::size_t(column)];
-    const int thickness = current.rows[std::size_t(row)].thickness;
-    // As the user's picks in the two lists: the model's handler, then the thickness's.
-    form.V->setCurrentIndex(column);
-    runHandler(&form, [this] { form.VChange(); });
-    form.D->setCurrentIndex((thickness - model.firstThickness) / catalogue::thicknessStep);
-    runHandler(&form, [this] { form.DChange(); });
-    form.raise();
-    form.activateWindow();
-    form.Button1->setFocus(Qt::OtherFocusReason);
+    emit cellChosen(column, current.rows[std::size_t(row)].thickness);
 }
 
 bool ComparisonWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A minimised main window is hidden by the window system; only a closed one is by Qt.
-    if (watched == &form && event->type() == QEvent::Hide && !event->spontaneous())
+    if (watched == &main && event->type() == QEvent::Hide && !event->spontaneous())
         close();
     if (watched == cells && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -513,68 +502,33 @@ QSize ComparisonWindow::preferredSize() const
     return layout()->sizeHint().expandedTo(minimumSizeHint());
 }
 
-ComparisonWindow *ComparisonWindow::open(TForm1 &form)
+void ComparisonWindow::showBeside()
 {
-    auto *window = form.findChild<ComparisonWindow *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window)
-        window = new ComparisonWindow(form);
-    if (!window->placed) {
-        const QScreen *screen = form.screen();
-        const QRect available = screen ? screen->availableGeometry() : form.frameGeometry();
-        const QRect frame = form.frameGeometry(), client = form.geometry();
+    if (!placed) {
+        const QScreen *screen = main.screen();
+        const QRect available = screen ? screen->availableGeometry() : main.frameGeometry();
+        const QRect frame = main.frameGeometry(), client = main.geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        window->setGeometry(comparisonPlace(frame, margins, window->preferredSize(),
-                                            window->minimumSizeHint(), available));
-        window->placed = true;
+        setGeometry(comparisonPlace(frame, margins, preferredSize(), minimumSizeHint(), available));
+        placed = true;
     }
     // The cell of the main window's choice, for the keyboard to start from.
     const int model = form.V->currentIndex();
-    const catalogue::Row *row = window->current.row(currentThickness(form));
+    const catalogue::Row *row = current.row(currentThickness(form));
     if (model >= 0 && row)
-        window->cells->setCurrentCell(int(row - window->current.rows.data()), model);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    window->cells->setFocus(Qt::OtherFocusReason);
-    return window;
+        cells->setCurrentCell(int(row - current.rows.data()), model);
+    show();
+    raise();
+    activateWindow();
+    cells->setFocus(Qt::OtherFocusReason);
 }
 
-void ComparisonWindow::addMenuItem(TForm1 &form, QMenu *menu)
-{
-    if (!menu->isEmpty())
-        menu->addSeparator();
-    QAction *compare =
-        menu->addAction(QStringLiteral("Сравнить аппараты…"), &form, [&form] { open(form); });
-    compare->setObjectName(QStringLiteral("compareModels"));
-    compare->setShortcut(comparisonKeys());
-    compare->setShortcutVisibleInContextMenu(true);
-}
-
-QString ComparisonWindow::modelListTip(const TForm1 &form)
+QString ComparisonWindow::modelListTip(const WindowControls &form)
 {
     const std::string ranking =
         catalogue::rankingText(catalogue::compare(conditionsOf(form)), currentThickness(form));
     const QString keys =
         QStringLiteral("Сравнить все: ") + comparisonKeys().toString(QKeySequence::NativeText);
     return ranking.empty() ? keys : qText(ranking) + u'\n' + keys;
-}
-
-bool ComparisonWindow::modelListEvent(TForm1 &form, QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        // Shown rather than set: a set tooltip would become what a screen reader says of the
-        // list, in place of its empty description.
-        const auto *help = static_cast<QHelpEvent *>(event);
-        QToolTip::showText(help->globalPos(), modelListTip(form), form.V);
-        return true;
-    }
-    if (event->type() == QEvent::ContextMenu) {
-        auto *menu = new QMenu(&form);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        addMenuItem(form, menu);
-        menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
-        return true;
-    }
-    return false;
 }

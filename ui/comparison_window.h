@@ -3,8 +3,8 @@
 
 // «Сравнение аппаратов ЗОЛК»: the five models side by side at the prices in the main window's
 // fields, as a chart and as a table of the cost of one metre, computed again as the fields
-// change. It only reads the main window; a cell chosen in its table is the one thing it writes
-// there, as the user's own choice in the two lists would.
+// change. It only reads the main window; a cell chosen in its table is handed to it, which
+// takes it as the user's own choice in the two lists.
 
 #include "calc/figures.h"
 #include "catalogue/comparison.h"
@@ -18,12 +18,10 @@
 #include <vector>
 
 class ComparisonChart;
-class QEvent;
 class QLabel;
-class QMenu;
 class QTableWidget;
 class QTimer;
-class TForm1;
+struct WindowControls;
 
 // Ctrl+Shift+A, «аппараты»: it types nothing into a field, no field takes it for an edit of
 // its own, and neither the desktop nor a screen reader claims it.
@@ -43,24 +41,20 @@ class ComparisonWindow : public QWidget
     Q_OBJECT
 
 public:
-    // A window of its own, owned by `form`: it closes with it, and never keeps the program
-    // running once the main window is closed.
-    explicit ComparisonWindow(TForm1 &form);
+    // A window of its own, owned by the main window `main`, whose controls are `form`: it
+    // closes with it, and never keeps the program running once the main window is closed.
+    ComparisonWindow(QWidget &main, const WindowControls &form);
 
-    // The comparison of `form`, made the first time; shown beside it and brought to the front.
-    static ComparisonWindow *open(TForm1 &form);
+    // Shows it beside the main window (placed there the first time) with the cell of the main
+    // window's choice current, and brings it to the front.
+    void showBeside();
 
-    // What the main window adds for the comparison to a menu of its own.
-    static void addMenuItem(TForm1 &form, QMenu *menu);
-
-    // The model list's own events the comparison answers: its tooltip (the models ranked at
-    // the current thickness, and the shortcut), computed when it is asked for, and its context
-    // menu. True where the event is taken.
-    static bool modelListEvent(TForm1 &form, QEvent *event);
-    static QString modelListTip(const TForm1 &form);
+    // The model list's tooltip: the models ranked at the current thickness, and the shortcut;
+    // computed when it is asked for.
+    static QString modelListTip(const WindowControls &form);
 
     // The local conditions as they stand in the main window's fields.
-    static catalogue::LocalConditions conditionsOf(const TForm1 &form);
+    static catalogue::LocalConditions conditionsOf(const WindowControls &form);
 
     const catalogue::Comparison &comparison() const { return current; }
     QTableWidget *table() const { return cells; }
@@ -69,13 +63,16 @@ public:
     std::vector<std::vector<calc::Cell>> tableRows() const;
     void copyTable();
 
-    // Chooses a cell's model and thickness in the main window, as the user's picks in the two
-    // lists would, and takes the user there; a cell of a thickness the model does not cut
-    // chooses nothing.
+    // Chooses a cell: its model and thickness go to the main window (cellChosen); a cell of a
+    // thickness the model does not cut chooses nothing.
     void choose(int row, int column);
 
     // The day a copy is dated by; today's unless a test sets another.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
+
+signals:
+    // A cell chosen: the index of its model and its thickness in mm.
+    void cellChosen(int model, int thickness);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -91,7 +88,8 @@ private:
     void showTableMenu(const QPoint &place);
     QSize preferredSize() const;
 
-    TForm1 &form;
+    QWidget &main;
+    const WindowControls &form;
     catalogue::Comparison current{};
     ComparisonChart *chart = nullptr;
     QLabel *basis = nullptr;

@@ -2,7 +2,8 @@
 #include "ui/figure_label.h"
 
 #include "calc/figures.h"
-#include "ui/window_texts.h"
+#include "ui/label_fit.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -144,17 +144,19 @@ bool NumberKeyFilter::eventFilter(QObject *watched, QEvent *event)
         menu->popup(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const auto &key = *static_cast<QKeyEvent *>(event);
-        if (!keyPassesNumberFilter(key)) {
-            if (const std::optional<QString> why = discardedKeyHint(key); why && field)
-                showHint(field, *why);
-            return true;
-        }
-        if (!isModifier(key.key()))
-            hideHint();
-    }
     return QObject::eventFilter(watched, event);
+}
+
+bool NumberKeyFilter::keyPress(QLineEdit *field, const QKeyEvent &key)
+{
+    if (!keyPassesNumberFilter(key)) {
+        if (const std::optional<QString> why = discardedKeyHint(key))
+            showHint(field, *why);
+        return true;
+    }
+    if (!isModifier(key.key()))
+        hideHint();
+    return false;
 }
 
 void NumberKeyFilter::showHint(QLineEdit *field, const QString &text)

@@ -23,9 +23,8 @@ bool keyPassesNumberFilter(const QKeyEvent &event);
 // for a key that passes, for Escape and for other control keys.
 std::optional<QString> discardedKeyHint(const QKeyEvent &event);
 
-// Installed on each number field: discards the keys the rule refuses, with a hint at the
-// field that says why, and gives the field a context menu that names only keys that work in
-// it.
+// Installed on each number field: gives the field a context menu that names only keys that
+// work in it. Each field's key handler hands its keys to keyPress.
 class NumberKeyFilter : public QObject
 {
     Q_OBJECT
@@ -35,6 +34,10 @@ public:
 
     // The field's context menu: Qt's own, its shortcuts those that pass the rule.
     static QMenu *createFieldMenu(QLineEdit *field);
+
+    // Takes a key typed into `field`: true where the rule discards it, with a hint at the field
+    // that says why.
+    bool keyPress(QLineEdit *field, const QKeyEvent &key);
 
     // The hint shown now, if any.
     QLabel *hint() const { return shown; }

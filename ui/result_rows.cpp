@@ -1,45 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "ui/result_rows.h"
 
-#include "ui/Unit1.h"
 #include "ui/accessibility.h"
 #include "ui/clipboard_table.h"
-#include "ui/comparison_window.h"
 #include "ui/figure_label.h"
 #include "ui/notice_band.h"
+#include "ui/qt_text.h"
+#include "ui/window_controls.h"
+#include "ui/window_inputs.h"
 #include "ui/window_layout.h"
-#include "ui/window_texts.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QProxyStyle>
 #include <QShortcut>
 
 #include <algorithm>
 
 namespace {
-
-const QKeySequence estimateKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-
-// A menu in which a disabled item can be reached with the arrow keys, as its reason beneath it
-// is: a keyboard or screen reader user learns why the estimate is not offered.
-class MenuStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_Menu_AllowActiveAndDisabled)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 // Why «Копировать расчёт» is not offered now; nothing while it is.
 std::optional<QString> reasonFor(std::optional<calc::NoEstimate> why)
@@ -62,36 +42,40 @@ std::string utf8(const QString &text)
 
 } // namespace
 
-ResultRows::ResultRows(TForm1 &form) : QObject(&form), form(form)
+QKeySequence estimateKeys()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
+ResultRows::ResultRows(QWidget &window, const WindowControls &controls)
+    : QObject(&window), window(window), form(controls)
 {
     setObjectName(QStringLiteral("results"));
 
     // A result is read by its figure, and labelled by its caption; an accessible name on a
     // label would hide the figure.
     for (const layout::ResultRow &row : layout::resultRows) {
-        QLabel *caption = form.*row.caption.control.member;
+        QLabel *caption = row.caption.of(form);
         caption->setBuddy(figureOf(row.result));
         figureOf(row.result)->describeAs(caption->text(), unitOf(row.result)->text());
     }
 
     // Ctrl+Shift+C types no character and is no shortcut of a field, so it reaches the window
     // wherever the focus is, a field's included; it is live in every state and decides then.
-    auto *keys = new QShortcut(estimateKeys, &form);
+    auto *keys = new QShortcut(estimateKeys(), &window);
     keys->setObjectName(QStringLiteral("copyEstimateKeys"));
     connect(keys, &QShortcut::activated, this, &ResultRows::copyEstimate);
-    for (const layout::ResultRow &row : layout::resultRows)
-        connect(figureOf(row.result), &FigureLabel::menuMade, this, &ResultRows::addMenuItems);
     // Nothing is stale before a calculation: the figures stay as they were made.
 }
 
 FigureLabel *ResultRows::figureOf(calc::Result result) const
 {
-    return static_cast<FigureLabel *>(form.*layout::figureOf(result));
+    return static_cast<FigureLabel *>(layout::rowOf(result).figure.of(form));
 }
 
 QLabel *ResultRows::unitOf(calc::Result result) const
 {
-    return form.*layout::rowOf(result).unit.control.member;
+    return layout::rowOf(result).unit.of(form);
 }
 
 void ResultRows::write(calc::Result result, const QString &figure, const calc::InputTexts &read)
@@ -107,7 +91,7 @@ void ResultRows::setShares(const calc::MetreShares &shares, double total)
     if (const calc::Shares &described = figures.shares())
         for (const calc::ShareFigure &share : *described)
             lines << qText(calc::shareLine(share));
-    figureOf(calc::Result::Label32)
+    figureOf(calc::Result::metreCost)
         ->setBreakdown(lines, QStringLiteral("Доли округлены по отдельности, их сумма может "
                                              "отличаться от итога на одну-две копейки."));
 }
@@ -122,7 +106,7 @@ void ResultRows::show(calc::Result result, const QString &text)
     // The next control on the unit's row, or the window's edge, bounds how far it may move.
     const QRect home(QPoint(row.unit.place.x(), unit->y()), unit->size());
     int limit = layout::clientSize.width();
-    for (QObject *child : form.children()) {
+    for (QObject *child : window.children()) {
         auto *other = qobject_cast<QWidget *>(child);
         if (!other || other == figure || other == unit || other->isWindow())
             continue;
@@ -158,16 +142,16 @@ void ResultRows::refresh()
     if (stale || notices) {
         const QString note =
             stale ? *reasonFor(calc::NoEstimate::ChangedSinceCalculation) : QString();
-        band()->setNote(note, staleColour(form.palette().color(QPalette::Window)));
+        band()->setNote(note, staleColour(window.palette().color(QPalette::Window)));
         if (stale && !anyStale)
-            announce(&form, note);
+            announce(&window, note);
     }
     anyStale = stale;
 }
 
 QString ResultRows::announcement() const
 {
-    return figureOf(calc::Result::Label32)->called(FigureLabel::Naming::Statement);
+    return figureOf(calc::Result::metreCost)->called(FigureLabel::Naming::Statement);
 }
 
 std::optional<QString> ResultRows::whyNoEstimate() const
@@ -178,7 +162,7 @@ std::optional<QString> ResultRows::whyNoEstimate() const
 std::vector<calc::EstimateRow> ResultRows::estimate() const
 {
     calc::EstimateWords words{
-        .title = utf8(form.windowTitle()),
+        .title = utf8(window.windowTitle()),
         .day = utf8(today().toString(QStringLiteral("dd.MM.yyyy"))),
         .modelCaption = layout::listRows[0].name,
         .model = utf8(form.V->currentText()),
@@ -197,7 +181,7 @@ std::vector<calc::EstimateRow> ResultRows::estimate() const
             utf8(figureOf(result)->called(FigureLabel::Naming::Caption)),
             utf8(unitOf(result)->text())};
     for (std::size_t line = 0; line < layout::explanationLines; ++line)
-        words.notes.push_back(utf8((form.*layout::fixedTexts[line].control.member)->text()));
+        words.notes.push_back(utf8(layout::fixedTexts[line].of(form)->text()));
     return calc::estimateCells(words, figures, inputTexts(form));
 }
 
@@ -210,51 +194,18 @@ void ResultRows::copyEstimate()
     QApplication::clipboard()->setMimeData(tableMimeData(estimate()));
 }
 
-void ResultRows::addMenuItems(QMenu *menu)
-{
-    // An item of its own for each menu: a screen reader finds no item that another menu,
-    // deleted after use, made.
-    if (!menuStyle)
-        (menuStyle = new MenuStyle)->setParent(this);
-    menu->setStyle(menuStyle);
-    menu->addSeparator();
-    QAction *copy =
-        menu->addAction(QStringLiteral("Копировать расчёт"), this, &ResultRows::copyEstimate);
-    copy->setObjectName(QStringLiteral("copyEstimate"));
-    copy->setShortcut(estimateKeys);
-    copy->setShortcutVisibleInContextMenu(true);
-    const std::optional<QString> why = whyNoEstimate();
-    copy->setEnabled(!why);
-    copy->setToolTip(
-        why.value_or(QStringLiteral("Таблица расчёта в буфер обмена, для электронной таблицы")));
-    if (why) {
-        QAction *reason = menu->addAction(*why);
-        reason->setObjectName(QStringLiteral("copyEstimateReason"));
-        reason->setEnabled(false);
-    }
-    ComparisonWindow::addMenuItem(form, menu);
-}
-
 NoticeBand *ResultRows::band()
 {
     if (!notices)
-        notices = new NoticeBand(&form);
+        notices = new NoticeBand(&window);
     return notices;
 }
 
-bool ResultRows::showMenu(const QContextMenuEvent &event)
+QRect ResultRows::area() const
 {
-    // The results area: the heading, the captions, figures and units of the results.
     QRect area = form.Label44->geometry();
     for (const layout::ResultRow &row : layout::resultRows)
         for (const layout::Label *label : {&row.caption, &row.figure, &row.unit})
-            area |= (form.*label->control.member)->geometry();
-    if (!area.contains(event.pos()))
-        return false;
-    auto *menu = new QMenu(&form);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setToolTipsVisible(true);
-    addMenuItems(menu);
-    menu->popup(event.globalPos());
-    return true;
+            area |= label->of(form)->geometry();
+    return area;
 }

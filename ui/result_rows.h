@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QObject>
+#include <QRect>
+
+#include <QKeySequence>
 
 #include <functional>
 #include <optional>
@@ -12,11 +15,12 @@
 
 class FigureLabel;
 class NoticeBand;
-class QContextMenuEvent;
 class QLabel;
-class QMenu;
-class QStyle;
-class TForm1;
+class QWidget;
+struct WindowControls;
+
+// Ctrl+Shift+C: «Копировать расчёт», wherever the focus is in the window.
+QKeySequence estimateKeys();
 
 // The window's seven result rows, each a caption, a figure and its unit, as the window shows
 // them: a figure written with its unit kept clear of it, drawn as current or not
@@ -27,8 +31,8 @@ class ResultRows : public QObject
     Q_OBJECT
 
 public:
-    // The rows' labels are the window's, made before.
-    explicit ResultRows(TForm1 &form);
+    // The rows' labels are among the window's controls, made before.
+    ResultRows(QWidget &window, const WindowControls &controls);
 
     // A calculation wrote `figure` for `result`, having read `read`. The figures are drawn
     // as current or not once the calculation ends (refresh).
@@ -59,12 +63,8 @@ public:
     // clipboard stays as it was, and the band below the total says why.
     void copyEstimate();
 
-    // Adds the results' own items to a menu: «Копировать расчёт», with the reason beneath it
-    // while it is not offered, and the comparison.
-    void addMenuItems(QMenu *menu);
-
-    // The menu of the results area at `event`'s place; false where that is outside them.
-    bool showMenu(const QContextMenuEvent &event);
+    // Where the results are in the window: the heading, the captions, figures and units.
+    QRect area() const;
 
     // The day a copy is dated by; today's unless a test sets another.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
@@ -74,9 +74,9 @@ private:
     QLabel *unitOf(calc::Result result) const;
     NoticeBand *band();
 
-    TForm1 &form;
+    QWidget &window;
+    const WindowControls &form;
     calc::Figures figures;
     NoticeBand *notices = nullptr; // made when first needed
     bool anyStale = false;
-    QStyle *menuStyle = nullptr; // made when first needed
 };

@@ -8,7 +8,7 @@
 
 #include "calc/cost.h"
 #include "catalogue/choice.h"
-#include "ui/Unit1.h"
+#include "ui/window_controls.h"
 
 #include <QPoint>
 #include <QRect>
@@ -40,18 +40,20 @@ enum class Face
     BoldItalic
 };
 
-// A control of the window: the TForm1 member that holds it and its name, which is also its
-// Qt objectName. A row without such a control has a null member.
+// A control of the window: the member of the window's controls that holds it and its name,
+// which is also its Qt objectName. A row without such a control has a null member.
 template <class Widget> struct Control
 {
-    Widget *TForm1::*member = nullptr;
+    Widget *WindowControls::*member = nullptr;
     const char *name = nullptr;
 
     constexpr explicit operator bool() const { return member != nullptr; }
+    // The control itself, in the window's controls.
+    Widget *of(const WindowControls &controls) const { return controls.*member; }
 };
 #define ZOLK_CONTROL(name)                                                                         \
     {                                                                                              \
-        &TForm1::name, #name                                                                       \
+        &WindowControls::name, #name                                                               \
     }
 
 struct Label
@@ -62,10 +64,11 @@ struct Label
     Face face = Face::Normal;
 
     constexpr explicit operator bool() const { return bool(control); }
+    QLabel *of(const WindowControls &controls) const { return control.of(controls); }
 };
 
 // The panel a row sits in; null for the window itself.
-using Panel = QFrame *TForm1::*;
+using Panel = QFrame *WindowControls::*;
 
 struct PanelRow
 {
@@ -118,18 +121,18 @@ struct ButtonRow
     Face face;
 };
 
-// What a model choice writes into a field or a designation label.
-template <class Widget> struct ModelText
+// What a model choice writes into a designation label.
+struct ModelText
 {
-    Widget *TForm1::*control;
+    QLabel *WindowControls::*control;
     std::string_view catalogue::ModelChoice::*text;
 };
 
 using catalogue::ModelChoice;
 inline constexpr Panel window = nullptr;
 inline constexpr Label none{};
-inline constexpr Panel Panel1 = &TForm1::Panel1;
-inline constexpr Panel Panel2 = &TForm1::Panel2;
+inline constexpr Panel Panel1 = &WindowControls::Panel1;
+inline constexpr Panel Panel2 = &WindowControls::Panel2;
 inline constexpr Face normal = Face::Normal;
 inline constexpr Face bold = Face::Bold;
 
@@ -144,52 +147,52 @@ inline constexpr ListRow listRows[] = {
      ZOLK_CONTROL(V), {192, 5, 105, 21}, bold, none, std::nullopt, "Аппарат"},
     {Panel2, {ZOLK_CONTROL(Label3), "Выберите толщину разр. металла", {8, 7}, bold},
      ZOLK_CONTROL(D), {{216, 4}, fieldSize}, normal, {ZOLK_CONTROL(Label4), "мм", {280, 7}},
-     calc::Input::D, "Толщина разр. металла"},
+     calc::Input::thickness, "Толщина разр. металла"},
 };
 
 inline constexpr FieldRow fieldRows[] = {
     {Panel1, {ZOLK_CONTROL(Label55), "Потребляемая мощность аппрата", {8, 36}}, none, none,
      ZOLK_CONTROL(Edit13), {192, 32}, nullptr, {ZOLK_CONTROL(Label30), "кВт", {256, 38}},
-     calc::Input::Edit13},
+     calc::Input::power},
     {Panel1, {ZOLK_CONTROL(Label11), "Стоимость аппарата", {72, 58}}, none, none,
      ZOLK_CONTROL(Edit6), {192, 56}, nullptr, {ZOLK_CONTROL(Label12), "руб", {256, 60}},
-     calc::Input::Edit6},
+     calc::Input::devcost},
     {Panel1, {ZOLK_CONTROL(Label16), "Стоимость плазмотрона", {8, 83}}, none,
      {ZOLK_CONTROL(Label60), nullptr, {138, 83}},
      ZOLK_CONTROL(Edit8), {192, 80}, nullptr, {ZOLK_CONTROL(Label17), "руб", {256, 85}},
-     calc::Input::Edit8},
+     calc::Input::torchcost},
     {Panel1, {ZOLK_CONTROL(Label20), "Стоимость катода ЭЛ-07", {53, 107}}, none, none,
      ZOLK_CONTROL(Edit10), {192, 104}, "69,62", {ZOLK_CONTROL(Label21), "руб", {256, 107}},
-     calc::Input::Edit10},
+     calc::Input::cathcost},
     {Panel1, {ZOLK_CONTROL(Label22), "Стоимость сопла", {40, 131}}, none,
      {ZOLK_CONTROL(Label59), nullptr, {136, 131}},
      ZOLK_CONTROL(Edit11), {192, 128}, "79,65", {ZOLK_CONTROL(Label23), "руб", {256, 131}},
-     calc::Input::Edit11},
+     calc::Input::nozcost},
     {Panel1, {ZOLK_CONTROL(Label18), "Ресурс плазмотрона", {72, 154}}, none, none,
      ZOLK_CONTROL(Edit9), {192, 152}, "360", {ZOLK_CONTROL(Label19), "час", {256, 156}},
-     calc::Input::Edit9},
+     calc::Input::torchlife},
 
     {Panel2, {ZOLK_CONTROL(Label7), "Скорость резки", {128, 32}}, none, none,
      ZOLK_CONTROL(Edit4), {216, 28}, nullptr, {ZOLK_CONTROL(Label8), "мм/сек", {280, 30}},
-     calc::Input::Edit4},
+     calc::Input::speed},
     {Panel2, {ZOLK_CONTROL(Label9), "Длина реза 1 катодом", {96, 56}}, none, none,
      ZOLK_CONTROL(Edit5), {216, 52}, nullptr, {ZOLK_CONTROL(Label10), "м", {280, 55}},
-     calc::Input::Edit5},
+     calc::Input::cathlen},
 
     {window, {ZOLK_CONTROL(Label1), "Стоимость электроэнергии", {368, 82}}, none, none,
      ZOLK_CONTROL(Edit1), {520, 79}, "150", {ZOLK_CONTROL(Label2), "коп./кВт*ч", {584, 82}},
-     calc::Input::Edit1},
+     calc::Input::price},
     {window, {ZOLK_CONTROL(Label5), "Количество рабочих часов в день", {336, 105}}, none, none,
      ZOLK_CONTROL(Edit3), {520, 103}, "8", {ZOLK_CONTROL(Label6), "час", {584, 106}},
-     calc::Input::Edit3},
+     calc::Input::hours},
     {window, {ZOLK_CONTROL(Label13), "Коэфф. использования", {360, 123}},
      {ZOLK_CONTROL(Label14), "рабочего времени резчиком", {360, 139}}, none,
      ZOLK_CONTROL(Edit7), {520, 127}, "30", {ZOLK_CONTROL(Label15), "%", {584, 131}},
-     calc::Input::Edit7},
+     calc::Input::util},
     {window, {ZOLK_CONTROL(Label24), "Коэфф. использования", {360, 156}},
      {ZOLK_CONTROL(Label25), "электроэнергии", {360, 172}}, none,
      ZOLK_CONTROL(Edit12), {520, 159}, "35", {ZOLK_CONTROL(Label26), "%", {584, 163}},
-     calc::Input::Edit12},
+     calc::Input::eutil},
 };
 
 // The explanation of the standard sheet (its two lines come first), and the heading of the
@@ -207,25 +210,25 @@ inline constexpr Label fixedTexts[] = {
 inline constexpr ResultRow resultRows[] = {
     {{ZOLK_CONTROL(Label42), "Масса листа = ", {136, 242}},
      {ZOLK_CONTROL(Label43), nullptr, {216, 242}},
-     {ZOLK_CONTROL(Label33), "тонн", {256, 242}}, calc::Result::Label43},
+     {ZOLK_CONTROL(Label33), "тонн", {256, 242}}, calc::Result::sheetMass},
     {{ZOLK_CONTROL(Label45), "Затраты на разделку листа = ", {62, 258}},
      {ZOLK_CONTROL(Label46), nullptr, {216, 258}},
-     {ZOLK_CONTROL(Label34), "руб", {256, 257}}, calc::Result::Label46},
+     {ZOLK_CONTROL(Label34), "руб", {256, 257}}, calc::Result::sheetCost},
     {{ZOLK_CONTROL(Label47), "Затраты на 1 тонну = ", {104, 274}},
      {ZOLK_CONTROL(Label48), nullptr, {216, 274}},
-     {ZOLK_CONTROL(Label35), "руб", {256, 273}}, calc::Result::Label48},
+     {ZOLK_CONTROL(Label35), "руб", {256, 273}}, calc::Result::tonneCost},
     {{ZOLK_CONTROL(Label49), "Время разделки листа листа = ", {54, 290}},
      {ZOLK_CONTROL(Label50), nullptr, {216, 290}},
-     {ZOLK_CONTROL(Label36), "час", {256, 289}}, calc::Result::Label50},
+     {ZOLK_CONTROL(Label36), "час", {256, 289}}, calc::Result::sheetTime},
     {{ZOLK_CONTROL(Label51), "Производительность разделки в час = ", {14, 306}},
      {ZOLK_CONTROL(Label52), nullptr, {216, 306}},
-     {ZOLK_CONTROL(Label37), "тонн/час", {256, 305}}, calc::Result::Label52},
+     {ZOLK_CONTROL(Label37), "тонн/час", {256, 305}}, calc::Result::perHour},
     {{ZOLK_CONTROL(Label53), widestCaption, {7, 322}},
      {ZOLK_CONTROL(Label54), nullptr, {216, 322}},
-     {ZOLK_CONTROL(Label38), "тонн/день", {256, 321}}, calc::Result::Label54},
+     {ZOLK_CONTROL(Label38), "тонн/день", {256, 321}}, calc::Result::perDay},
     {{ZOLK_CONTROL(Label31), "Себестоимость 1 метра реза =", {352, 256}, bold},
      {ZOLK_CONTROL(Label32), nullptr, {544, 256}, bold},
-     {ZOLK_CONTROL(Label28), "руб.", {571, 256}, bold}, calc::Result::Label32},
+     {ZOLK_CONTROL(Label28), "руб.", {571, 256}, bold}, calc::Result::metreCost},
 };
 
 inline constexpr ButtonRow buttonRows[] = {
@@ -240,30 +243,30 @@ inline constexpr const char *keyboardOrder[] = {
     "Edit5", "D",      "Edit1", "Edit3", "Edit7",  "Edit12", "Button1", "Button2",
 };
 
-// What a model choice writes, in its order: these fields, then (after the thickness is
-// selected) the designations.
-inline constexpr ModelText<QLineEdit> modelFields[] = {
-    {&TForm1::Edit13, &ModelChoice::power},
-    {&TForm1::Edit4, &ModelChoice::speed},
-    {&TForm1::Edit5, &ModelChoice::length},
-    {&TForm1::Edit6, &ModelChoice::devcost},
-    {&TForm1::Edit8, &ModelChoice::torchcost},
-};
-inline constexpr ModelText<QLabel> modelLabels[] = {
-    {&TForm1::Label59, &ModelChoice::nozzle},
-    {&TForm1::Label60, &ModelChoice::torch},
+// What a model choice writes after its fields (catalogue::modelFields) and after the thickness
+// is selected: the designations.
+inline constexpr ModelText modelLabels[] = {
+    {&WindowControls::Label59, &ModelChoice::nozzle},
+    {&WindowControls::Label60, &ModelChoice::torch},
 };
 // clang-format on
 
 #undef ZOLK_CONTROL
 
-// The field an input is read from; null for the thickness, read from its list.
-constexpr QLineEdit *TForm1::*fieldOf(calc::Input input)
+// The row of the field an input is read from; null for the thickness, read from its list.
+constexpr const FieldRow *fieldRowOf(calc::Input input)
 {
     for (const FieldRow &row : fieldRows)
         if (row.input == input)
-            return row.field.member;
+            return &row;
     return nullptr;
+}
+
+// The field an input is read from; null for the thickness, read from its list.
+constexpr QLineEdit *WindowControls::*fieldOf(calc::Input input)
+{
+    const FieldRow *row = fieldRowOf(input);
+    return row ? row->field.member : nullptr;
 }
 
 // The row of a result.
@@ -276,9 +279,26 @@ constexpr const ResultRow &rowOf(calc::Result result)
 }
 
 // The label a result is written to.
-constexpr QLabel *TForm1::*figureOf(calc::Result result)
+constexpr QLabel *WindowControls::*figureOf(calc::Result result)
 {
     return rowOf(result).figure.control.member;
+}
+
+// The name of the control an input is read from.
+constexpr const char *controlName(calc::Input input)
+{
+    if (const FieldRow *row = fieldRowOf(input))
+        return row->field.name;
+    for (const ListRow &row : listRows)
+        if (row.input == input)
+            return row.list.name;
+    return nullptr; // not reached: every input has its control (checked below)
+}
+
+// The name of the label a result is written to.
+constexpr const char *controlName(calc::Result result)
+{
+    return rowOf(result).figure.control.name;
 }
 
 namespace check {
@@ -315,13 +335,13 @@ constexpr bool startTextsOnce()
 {
     for (const FieldRow &row : fieldRows) {
         int written = 0;
-        for (const ModelText<QLineEdit> &text : modelFields)
-            written += text.control == row.field.member;
+        for (const catalogue::ModelField &field : catalogue::modelFields)
+            written += field.input == row.input;
         if (written != (row.start ? 0 : 1))
             return false;
         if (row.designation) {
             int named = 0;
-            for (const ModelText<QLabel> &text : modelLabels)
+            for (const ModelText &text : modelLabels)
                 named += text.control == row.designation.control.member;
             if (named != 1 || row.designation.text)
                 return false;
