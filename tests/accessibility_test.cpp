@@ -306,7 +306,7 @@ void AccessibilityTest::everyLabelReadsItsText()
     // which flat review reads, in its place, before the unit label, is the figure alone.
     QHash<QString, QString> unitOf;
     for (const layout::ResultRow &row : layout::resultRows)
-        unitOf.insert(row.figure.control.name, (window.get()->*row.unit.control.member)->text());
+        unitOf.insert(row.figure.control.name, row.unit.of(*window)->text());
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(!labels.isEmpty());
     for (QLabel *label : labels) {

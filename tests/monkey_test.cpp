@@ -157,7 +157,7 @@ void MonkeyTest::randomActions()
     QCOMPARE(fields.size(), 12);
     QList<QLabel *> results;
     for (calc::Result result : calc::allResults)
-        results << window.get()->*layout::figureOf(result);
+        results << layout::rowOf(result).figure.of(*window);
 
     int presses = 0, failures = 0;
     for (int event = 0; event < eventCount; ++event) {

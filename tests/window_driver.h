@@ -42,7 +42,7 @@ inline QStringList figuresOf(const TForm1 &window)
 {
     QStringList texts;
     for (calc::Result result : calc::allResults)
-        texts << (window.*layout::figureOf(result))->text();
+        texts << layout::rowOf(result).figure.of(window)->text();
     return texts;
 }
 

@@ -582,7 +582,7 @@ void WindowFiguresTest::figuresCanBeSelectedAndCopied()
         // Its tooltip names it.
         QCOMPARE(figure->toolTip().section(u'\n', 0, 0),
                  figure->called(FigureLabel::Naming::Caption) + " = " + figure->text() + u' ' +
-                     (window.get()->*layout::rowOf(result).unit.control.member)->text());
+                     layout::rowOf(result).unit.of(*window)->text());
 
         // Dragged over with the mouse, then Ctrl+C.
         QTest::mousePress(figure, Qt::LeftButton, {}, QPoint(0, figure->height() / 2));
@@ -634,7 +634,8 @@ void WindowFiguresTest::doubleClickSelectsTheWholeFigure()
     QFETCH(QString, figure);
     window->Button1->click();
     driver::resultsOf(*window).show(calc::Result(result), figure);
-    auto *label = static_cast<FigureLabel *>(window.get()->*layout::figureOf(calc::Result(result)));
+    auto *label =
+        static_cast<FigureLabel *>(layout::rowOf(calc::Result(result)).figure.of(*window));
     QApplication::setActiveWindow(window.get());
 
     // On its first digit, and just after its comma: either way the whole figure.

@@ -198,7 +198,7 @@ void TForm1::createControls()
     for (const layout::ResultRow &row : layout::resultRows) {
         makeLabel(*this, this, row.caption);
         makeLabel<FigureLabel>(*this, this, row.figure);
-        setLabelText(this->*row.figure.control.member, qText(calc::unknownFigure));
+        setLabelText(row.figure.of(*this), qText(calc::unknownFigure));
         makeLabel(*this, this, row.unit);
     }
     results = new ResultRows(*this, *this);
@@ -221,7 +221,7 @@ void TForm1::describeForAssistiveTechnology()
 {
     // A list is labelled by its caption and named by its item; its unit is its description.
     for (const layout::ListRow &row : layout::listRows) {
-        QComboBox *list = this->*row.list.member;
+        QComboBox *list = row.list.of(*this);
         row.caption.of(*this)->setBuddy(list);
         if (row.unit)
             list->setAccessibleDescription(row.unit.of(*this)->text());
@@ -317,9 +317,9 @@ void TForm1::goToRefusedField()
     const std::optional<calc::Input> input = std::exchange(refusedInput, std::nullopt);
     if (!input)
         return;
-    if (QLineEdit *WindowControls::*field = layout::fieldOf(*input)) {
-        (this->*field)->setFocus(Qt::OtherFocusReason);
-        (this->*field)->selectAll();
+    if (const layout::FieldRow *row = layout::fieldRowOf(*input)) {
+        row->field.of(*this)->setFocus(Qt::OtherFocusReason);
+        row->field.of(*this)->selectAll();
     }
 }
 
@@ -361,7 +361,7 @@ void TForm1::showModel(const catalogue::ModelChoice &choice)
     for (const std::string &item : choice.thicknesses)
         D->addItem(QString::fromStdString(item));
     for (const catalogue::ModelField &field : catalogue::modelFields)
-        (this->*layout::fieldOf(field.input))->setText(qText(choice.*field.choice));
+        layout::fieldRowOf(field.input)->field.of(*this)->setText(qText(choice.*field.choice));
     // Selecting from code runs no handler: only the user's choice does.
     D->setCurrentIndex(choice.thicknessSelected);
     for (const auto &[label, text] : layout::modelLabels)

@@ -262,13 +262,6 @@ constexpr const FieldRow *fieldRowOf(calc::Input input)
     return nullptr;
 }
 
-// The field an input is read from; null for the thickness, read from its list.
-constexpr QLineEdit *WindowControls::*fieldOf(calc::Input input)
-{
-    const FieldRow *row = fieldRowOf(input);
-    return row ? row->field.member : nullptr;
-}
-
 // The row of a result.
 constexpr const ResultRow &rowOf(calc::Result result)
 {
@@ -276,12 +269,6 @@ constexpr const ResultRow &rowOf(calc::Result result)
         if (row.result == result)
             return row;
     return resultRows[0]; // not reached: every result has its row (checked below)
-}
-
-// The label a result is written to.
-constexpr QLabel *WindowControls::*figureOf(calc::Result result)
-{
-    return rowOf(result).figure.control.member;
 }
 
 // The name of the control an input is read from.
