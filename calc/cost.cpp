@@ -3,6 +3,8 @@
 
 #include "calc/number_text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace calc {
@@ -36,6 +38,17 @@ constexpr Step stepH{rate,                         inputsOf(Result::sheetTime)};
 constexpr Step stepR{rate,                         inputsOf(Result::perHour)};
 constexpr Step stepQ{0,                            inputsOf(Result::perDay)};
 // clang-format on
+
+// In the order of stepLetters.
+constexpr const Step *steps[] = {&stepP, &stepA, &stepB, &stepC, &stepX, &stepY, &stepT,
+                                 &stepW, &stepS, &stepK, &stepH, &stepR, &stepQ};
+static_assert(std::size(steps) == stepLetters.size(), "every step has its letter");
+
+int placeOf(const Step *step)
+{
+    return static_cast<int>(std::find(std::begin(steps), std::end(steps), step) -
+                            std::begin(steps));
+}
 
 using Values = std::array<std::optional<Extended>, allInputs.size()>;
 
@@ -186,6 +199,7 @@ void calculate(CostSheet &sheet)
         throw;
     } catch (FloatFailure &failure) {
         failure.setInputs(inputsToCheck(*step, failure, dividing, values));
+        failure.setStep(placeOf(step), step->inputs);
         throw;
     }
 }

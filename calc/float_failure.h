@@ -23,6 +23,16 @@ public:
     unsigned inputs() const { return inputs_; }
     void setInputs(unsigned inputs) { inputs_ = inputs; }
 
+    // The place of the failing step in a calculation (calc::stepLetters, cost.h) and every input
+    // that step is computed from; -1 and none for a text that is not a number.
+    int step() const { return step_; }
+    unsigned stepInputs() const { return stepInputs_; }
+    void setStep(int step, unsigned inputs)
+    {
+        step_ = step;
+        stepInputs_ = inputs;
+    }
+
     // A line the window adds below the message: which of its fields to check.
     const std::string &note() const { return note_; }
     void setNote(std::string note) { note_ = std::move(note); }
@@ -30,6 +40,8 @@ public:
 private:
     std::string message_;
     unsigned inputs_ = 0;
+    int step_ = -1;
+    unsigned stepInputs_ = 0;
     std::string note_;
 };
 

@@ -30,9 +30,38 @@ Extended powerOfTen(long long n)
     }
 }
 
-} // namespace
+// A reading: the value, or what stopped it.
+struct Reading
+{
+    Extended value;
+    Refusal refusal;
+};
 
-Extended StrToFloat(std::string_view text)
+// Why a reading of `text` stopped at `stop`, the first character it could not take as part of
+// the number, or the end of a text with no number in it; `inExponent` where it was reading an
+// exponent.
+Refusal refusalAt(std::string_view text, std::size_t stop, bool inExponent)
+{
+    std::size_t after = stop;
+    while (after < text.size() && text[after] == ' ')
+        ++after;
+    if (after == text.size())
+        return text.find_first_not_of(' ') == std::string_view::npos ? Refusal::empty
+                                                                     : Refusal::notANumber;
+    if (after > stop)
+        return Refusal::blankInside;
+    if (inExponent)
+        return isDigit(text[stop]) ? Refusal::exponentTooLarge : Refusal::afterExponent;
+    if (text[stop] == '.')
+        return Refusal::fullStop;
+    if (text[stop] == ',')
+        return Refusal::secondComma;
+    return Refusal::notANumber;
+}
+
+// The one reading rule, for StrToFloat and refusalOf alike. Inlined in both, so that reading a
+// number costs what it did before a refusal could say why.
+[[gnu::always_inline]] inline Reading read(std::string_view text)
 {
     const std::size_t end = text.size();
     std::size_t i = 0;
@@ -63,10 +92,12 @@ Extended StrToFloat(std::string_view text)
         }
     }
     if (!tookNumber)
-        throw ConvertError(std::string(text));
+        return {0, refusalAt(text, i, false)};
 
     long long exponent = 0;
+    bool inExponent = false;
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
+        inExponent = true;
         ++i;
         bool negativeExponent = false;
         if (i < end && (text[i] == '+' || text[i] == '-')) {
@@ -82,20 +113,36 @@ Extended StrToFloat(std::string_view text)
             exponent = -exponent;
     }
 
+    const std::size_t stop = i;
     while (i < end && text[i] == ' ')
         ++i;
     if (i != end)
-        throw ConvertError(std::string(text));
+        return {0, refusalAt(text, stop, inExponent)};
 
     // A run of digits too long for the extended range has already become infinite here.
     const long long scale = exponent - fractionDigits;
     const Extended power = powerOfTen(scale >= 0 ? scale : -scale);
     if (std::isinf(value) || std::isinf(power))
-        throw ConvertError(std::string(text));
+        return {0, Refusal::outOfRange};
     value = scale >= 0 ? value * power : value / power;
     if (!std::isfinite(value))
+        return {0, Refusal::outOfRange};
+    return {negative ? -value : value, Refusal::none};
+}
+
+} // namespace
+
+Extended StrToFloat(std::string_view text)
+{
+    const Reading reading = read(text);
+    if (reading.refusal != Refusal::none)
         throw ConvertError(std::string(text));
-    return negative ? -value : value;
+    return reading.value;
+}
+
+Refusal refusalOf(std::string_view text)
+{
+    return read(text).refusal;
 }
 
 bool readsAlike(std::string_view a, std::string_view b)

@@ -14,6 +14,22 @@ namespace calc {
 // Reads a number text such as " -12,5E3 ". Throws ConvertError naming the whole text.
 Extended StrToFloat(std::string_view text);
 
+// What is wrong with a text StrToFloat refuses, by where its reading stops. Leading and trailing
+// blanks are read; a blank anywhere else stops it.
+enum class Refusal
+{
+    none,             // it reads as a number
+    fullStop,         // stopped at a full stop: "1.5"
+    secondComma,      // at a second comma: "12,5,1"
+    blankInside,      // at a blank with more after it: "1 2"
+    afterExponent,    // at a character after an exponent: "1EE"
+    exponentTooLarge, // where an exponent's digits stop, at 500: "1E5000"
+    outOfRange,       // read whole, beyond the extended range: "1E4999", "1E-4999"
+    notANumber,       // at any other character, or after a sign alone: "abc", "-"
+    empty,            // nothing, or only blanks
+};
+Refusal refusalOf(std::string_view text);
+
 // Rounds to a multiple of 10^digit (the program uses -2: hundredths). The quotient by the
 // factor, kept as a double and so slightly above 0,01, is rounded ties-to-even into a
 // signed 64-bit integer; outside that range the rounding throws InvalidOperation. It takes

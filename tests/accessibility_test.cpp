@@ -353,7 +353,8 @@ void AccessibilityTest::errorBoxReadsItsMessage_data()
         << "Edit1"
         << "<b>1</b>"
         << "'<b>1</b>' is not a valid floating point value."
-        << QStringList("'<b>1</b>' is not a valid floating point value.");
+        << QStringList{"'<b>1</b>' is not a valid floating point value.",
+                       "Проверьте «Стоимость электроэнергии»: не число"};
 }
 
 void AccessibilityTest::errorBoxReadsItsMessage()

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "calc/cost.h"
 
+#include "calc/failure_causes.h"
 #include "calc/float_failure.h"
 #include "tests/fake_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 #include <optional>
 #include <string>
@@ -191,13 +193,28 @@ INSTANTIATE_TEST_SUITE_P(
                 6}),
     [](const testing::TestParamInfo<Failing> &info) { return std::string(info.param.name); });
 
-// A failing step and the inputs it names for the user to check.
+// What the trying rule answers: the inputs found by trying, or the magnitude rule's.
+struct Tried
+{
+    bool found;
+    calc::InputSet inputs; // none after the fallback: the failure's own inputs
+};
+constexpr Tried found(calc::InputSet inputs)
+{
+    return {true, inputs};
+}
+constexpr Tried fallback{false, 0};
+
+// A failing step and the inputs it names for the user to check: by the magnitude rule, which
+// the failure carries, and by trying each input of the step with its reference text.
 struct FailingStep
 {
     const char *name;
     std::map<Input, std::string> changes;
     std::string message;
+    char step; // its letter in calc::stepLetters
     calc::InputSet inputs;
+    Tried tried;
 };
 
 void PrintTo(const FailingStep &c, std::ostream *os)
@@ -208,6 +225,15 @@ void PrintTo(const FailingStep &c, std::ostream *os)
 class FailingStepNames : public testing::TestWithParam<FailingStep>
 {
 };
+
+// The texts of a sheet, by Input.
+calc::InputTexts textsOf(const FakeSheet &sheet)
+{
+    calc::InputTexts texts;
+    for (const auto &[input, text] : sheet.inputs)
+        texts[static_cast<std::size_t>(input)] = text;
+    return texts;
+}
 
 TEST_P(FailingStepNames, TheInputsToCheck)
 {
@@ -220,7 +246,20 @@ TEST_P(FailingStepNames, TheInputsToCheck)
         FAIL() << "no failure";
     } catch (const calc::FloatFailure &e) {
         EXPECT_EQ(e.message(), c.message);
+        ASSERT_GE(e.step(), 0);
+        EXPECT_EQ(calc::stepLetters.at(std::size_t(e.step())), c.step);
         EXPECT_EQ(e.inputs(), c.inputs);
+
+        // The start-up texts are the reference texts of the start model at 20 mm.
+        const std::vector<std::string> logged = sheet.log;
+        const calc::Causes causes = calc::causesOf(e, textsOf(sheet), textsOf(FakeSheet()));
+        EXPECT_EQ(causes.tried, c.tried.found);
+        EXPECT_EQ(causes.inputs, c.tried.found ? c.tried.inputs : c.inputs);
+        // One calculation at most for each input of the step but the thickness, and none of
+        // them reads or writes the real sheet.
+        const calc::InputSet candidates = e.stepInputs() & ~calc::bit(Input::thickness);
+        EXPECT_LE(causes.calculations, std::popcount(candidates));
+        EXPECT_EQ(sheet.log, logged);
     }
 }
 
@@ -245,28 +284,96 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"RateBeyondExtended",
                     {{Input::speed, "1E3000"}, {Input::util, "1E3000"}},
                     overflow,
-                    in({Input::speed, Input::util})},
+                    'P',
+                    in({Input::speed, Input::util}),
+                    fallback},
+        // Either one put back, the hourly throughput fails in its rounding, far later.
         FailingStep{"RateBeyondDouble",
                     {{Input::speed, "1E200"}, {Input::util, "1E200"}},
                     overflow,
-                    in({Input::speed, Input::util})},
+                    'P',
+                    in({Input::speed, Input::util}),
+                    found(in({Input::speed, Input::util}))},
         // A: the apparatus cost over P × 10 × 250 × hours
-        FailingStep{"HoursZero", {{Input::hours, "0"}}, zero, in({Input::hours})},
-        FailingStep{"UtilisationZero", {{Input::util, "0"}}, zero, in({Input::util})},
-        FailingStep{"SpeedZero", {{Input::speed, "0"}}, zero, in({Input::speed})},
+        FailingStep{"HoursZero",
+                    {{Input::hours, "0"}},
+                    zero,
+                    'A',
+                    in({Input::hours}),
+                    found(in({Input::hours}))},
+        FailingStep{"UtilisationZero",
+                    {{Input::util, "0"}},
+                    zero,
+                    'A',
+                    in({Input::util}),
+                    found(in({Input::util}))},
+        FailingStep{"SpeedZero",
+                    {{Input::speed, "0"}},
+                    zero,
+                    'A',
+                    in({Input::speed}),
+                    found(in({Input::speed}))},
+        // The apparatus cost put back is divided by zero: it fails in the same step.
         FailingStep{"ZeroOverZero",
                     {{Input::devcost, "0"}, {Input::util, "0"}},
                     invalid,
-                    in({Input::util})},
+                    'A',
+                    in({Input::util}),
+                    found(in({Input::util}))},
+        // Each is 0 whatever the other is: no one of them alone gets past.
+        FailingStep{"SpeedAndUtilisationZero",
+                    {{Input::speed, "0"}, {Input::util, "0"}},
+                    zero,
+                    'A',
+                    in({Input::speed, Input::util}),
+                    fallback},
+        FailingStep{"RateAndHoursZero",
+                    {{Input::speed, "0"}, {Input::util, "0"}, {Input::hours, "0"}},
+                    zero,
+                    'A',
+                    in({Input::speed, Input::util, Input::hours}),
+                    fallback},
         // The rate underflows to 0 as a double: no input is 0, two are below 1E-100.
         FailingStep{"RateUnderflows",
                     {{Input::speed, "1E-200"}, {Input::util, "1E-200"}},
                     zero,
-                    in({Input::speed, Input::util})},
+                    'A',
+                    in({Input::speed, Input::util}),
+                    found(in({Input::speed, Input::util}))},
+        // The hours put back get past, to a text that is no number: that is later.
+        FailingStep{"HoursZeroBeforeARefusedText",
+                    {{Input::hours, "0"}, {Input::nozcost, "x"}},
+                    zero,
+                    'A',
+                    in({Input::hours}),
+                    found(in({Input::hours}))},
+        // The speed put back gets past, to fail at rounding the total; the utilisation put back
+        // leaves a rate of 1E-309, which the apparatus share overflows over.
+        FailingStep{"RateUnderflowsFromTheSpeed",
+                    {{Input::speed, "1E-310"}, {Input::util, "1E-20"}},
+                    zero,
+                    'A',
+                    in({Input::speed}),
+                    found(in({Input::speed}))},
         FailingStep{"ApparatusShareBeyondDouble",
                     {{Input::devcost, "1E400"}},
                     overflow,
-                    in({Input::devcost})},
+                    'A',
+                    in({Input::devcost}),
+                    found(in({Input::devcost}))},
+        FailingStep{"ApparatusShareBelowDouble",
+                    {{Input::devcost, "-1E400"}},
+                    overflow,
+                    'A',
+                    in({Input::devcost}),
+                    found(in({Input::devcost}))},
+        // Either one put back, the other still takes the share beyond a double.
+        FailingStep{"ApparatusShareFromTwoExtremes",
+                    {{Input::devcost, "-1E400"}, {Input::hours, "1E-400"}},
+                    overflow,
+                    'A',
+                    in({Input::devcost}),
+                    fallback},
         // Too large, though no input is 1E100 or more: every input of the step.
         FailingStep{"ApparatusShareFromModestInputs",
                     {{Input::devcost, "1E99"},
@@ -276,39 +383,104 @@ INSTANTIATE_TEST_SUITE_P(
                      {Input::torchcost, "0"},
                      {Input::power, "0"}},
                     overflow,
-                    in({Input::devcost, Input::hours, Input::speed, Input::util})},
+                    'A',
+                    in({Input::devcost, Input::hours, Input::speed, Input::util}),
+                    found(in({Input::devcost, Input::hours, Input::speed, Input::util}))},
         // B: the torch cost over torch life × P
-        FailingStep{"TorchLifeZero", {{Input::torchlife, "0"}}, zero, in({Input::torchlife})},
+        FailingStep{"TorchLifeZero",
+                    {{Input::torchlife, "0"}},
+                    zero,
+                    'B',
+                    in({Input::torchlife}),
+                    found(in({Input::torchlife}))},
         // C: power × price × utilisation over 10000 × P
         FailingStep{"ElectricityShareBeyondDouble",
                     {{Input::power, "1E200"}, {Input::price, "1E200"}},
                     overflow,
-                    in({Input::power, Input::price})},
+                    'C',
+                    in({Input::power, Input::price}),
+                    found(in({Input::power, Input::price}))},
         // X and Y: over the cut length
-        FailingStep{"CutLengthZero", {{Input::cathlen, "0"}}, zero, in({Input::cathlen})},
+        FailingStep{"CutLengthZero",
+                    {{Input::cathlen, "0"}},
+                    zero,
+                    'X',
+                    in({Input::cathlen}),
+                    found(in({Input::cathlen}))},
         FailingStep{"CutLengthTimesThreeBeyondExtended",
                     {{Input::cathlen, "1E4932"}},
                     overflow,
-                    in({Input::cathlen})},
+                    'Y',
+                    in({Input::cathlen}),
+                    found(in({Input::cathlen}))},
+        // Either one put back, the total overflows a double, a step later.
+        FailingStep{"NozzleShareBeyondExtended",
+                    {{Input::nozcost, "1E4000"}, {Input::cathlen, "1E-1000"}},
+                    overflow,
+                    'Y',
+                    in({Input::nozcost}),
+                    found(in({Input::nozcost, Input::cathlen}))},
         // T: their sum
         FailingStep{"TotalBeyondDouble",
                     {{Input::cathcost, "1E400"}, {Input::nozcost, "1E4932"}},
                     overflow,
-                    in({Input::cathcost, Input::nozcost})},
-        FailingStep{"TotalTooLargeToRound", {{Input::devcost, "1E24"}}, invalid, ofTheTotal},
-        // W: the thickness × 234 over 1000
+                    'T',
+                    in({Input::cathcost, Input::nozcost}),
+                    fallback},
+        FailingStep{"NozzleCostBeyondDouble",
+                    {{Input::nozcost, "1E400"}},
+                    overflow,
+                    'T',
+                    in({Input::nozcost}),
+                    found(in({Input::nozcost}))},
+        FailingStep{"TotalTooLargeToRound",
+                    {{Input::devcost, "1E24"}},
+                    invalid,
+                    'T',
+                    ofTheTotal,
+                    found(in({Input::devcost}))},
+        // The apparatus cost put back still leaves a share too large to round; the hours put
+        // back do not.
+        FailingStep{"TotalTooLargeToRoundFromTheHours",
+                    {{Input::devcost, "1E10"}, {Input::hours, "1E-300"}},
+                    invalid,
+                    'T',
+                    ofTheTotal,
+                    found(in({Input::hours}))},
+        // W: the thickness × 234 over 1000; the thickness is never tried.
         FailingStep{"SheetMassBeyondDouble",
                     {{Input::thickness, "1E400"}},
                     overflow,
-                    in({Input::thickness})},
+                    'W',
+                    in({Input::thickness}),
+                    fallback},
         FailingStep{"SheetMassTooLargeToRound",
                     {{Input::thickness, "1E300"}},
                     invalid,
-                    in({Input::thickness})},
+                    'W',
+                    in({Input::thickness}),
+                    fallback},
+        // S: 65,5 × T; a total of 1E16 rounds, the sheet's cost does not.
+        FailingStep{"SheetCostTooLargeToRound",
+                    {{Input::cathcost, "300000000000000000"}},
+                    invalid,
+                    'S',
+                    ofTheTotal,
+                    found(in({Input::cathcost}))},
         // K: S over W
-        FailingStep{"ThicknessZero", {{Input::thickness, "0"}}, zero, in({Input::thickness})},
-        FailingStep{
-            "ThicknessUnderflows", {{Input::thickness, "1E-330"}}, zero, in({Input::thickness})},
+        FailingStep{"ThicknessZero",
+                    {{Input::thickness, "0"}},
+                    zero,
+                    'K',
+                    in({Input::thickness}),
+                    fallback},
+        FailingStep{"ThicknessUnderflows",
+                    {{Input::thickness, "1E-330"}},
+                    zero,
+                    'K',
+                    in({Input::thickness}),
+                    fallback},
+        // Any cost put back leaves a sheet's cost over a mass of 0.
         FailingStep{"NothingPerNothing",
                     {{Input::thickness, "0"},
                      {Input::devcost, "0"},
@@ -317,12 +489,17 @@ INSTANTIATE_TEST_SUITE_P(
                      {Input::cathcost, "0"},
                      {Input::nozcost, "0"}},
                     invalid,
-                    in({Input::thickness})},
+                    'K',
+                    in({Input::thickness}),
+                    fallback},
         FailingStep{"CostPerTonneTooLargeToRound",
                     {{Input::thickness, "1E-300"}},
                     invalid,
-                    ofTheTotal | in({Input::thickness})},
-        // H: 65,5 over P, a rate so small that only the shares of 0 let it come this far
+                    'K',
+                    ofTheTotal | in({Input::thickness}),
+                    fallback},
+        // H: 65,5 over P, a rate so small that only the shares of 0 let it come this far; either
+        // one put back leaves a time too large to round, in the same step.
         FailingStep{"SheetTimeBeyondDouble",
                     {{Input::speed, "1E-160"},
                      {Input::util, "1E-161"},
@@ -330,17 +507,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {Input::torchcost, "0"},
                      {Input::power, "0"}},
                     overflow,
-                    in({Input::speed, Input::util})},
-        // R: W over H
+                    'H',
+                    in({Input::speed, Input::util}),
+                    fallback},
+        // R: W over H; either one put back leaves a throughput too large to round.
         FailingStep{"HourlyThroughputBeyondDouble",
                     {{Input::speed, "1E150"}, {Input::util, "1E150"}, {Input::thickness, "1E17"}},
                     overflow,
-                    in({Input::speed, Input::util})},
+                    'R',
+                    in({Input::speed, Input::util}),
+                    fallback},
         // Q: the hours × R
         FailingStep{"DailyThroughputBeyondDouble",
                     {{Input::hours, "1E400"}},
                     overflow,
-                    in({Input::hours})}),
+                    'Q',
+                    in({Input::hours}),
+                    found(in({Input::hours}))}),
     [](const testing::TestParamInfo<FailingStep> &info) { return std::string(info.param.name); });
 
 TEST(FailingStepNames, NothingForATextThatIsNoNumber)
@@ -352,6 +535,40 @@ TEST(FailingStepNames, NothingForATextThatIsNoNumber)
         FAIL() << "no failure";
     } catch (const calc::FloatFailure &e) {
         EXPECT_EQ(e.inputs(), 0u);
+    }
+}
+
+TEST(FailingStepNames, NoCausesForATextThatIsNoNumber)
+{
+    FakeSheet sheet;
+    sheet.inputs[Input::util] = "x";
+    try {
+        calc::calculate(sheet);
+        FAIL() << "no failure";
+    } catch (const calc::FloatFailure &e) {
+        EXPECT_EQ(e.step(), -1);
+        const calc::Causes causes = calc::causesOf(e, textsOf(sheet), textsOf(FakeSheet()));
+        EXPECT_EQ(causes.inputs, 0u);
+        EXPECT_FALSE(causes.tried);
+        EXPECT_EQ(causes.calculations, 0);
+    }
+}
+
+TEST(FailingStepNames, AReferenceOfNoNumberIsNotTried)
+{
+    // As for a model list with nothing selected: the speed has no reference to be put back to.
+    FakeSheet sheet;
+    sheet.inputs[Input::speed] = "0";
+    calc::InputTexts reference = textsOf(FakeSheet());
+    reference[static_cast<std::size_t>(Input::speed)] = "";
+    try {
+        calc::calculate(sheet);
+        FAIL() << "no failure";
+    } catch (const calc::FloatFailure &e) {
+        const calc::Causes causes = calc::causesOf(e, textsOf(sheet), reference);
+        EXPECT_FALSE(causes.tried);
+        EXPECT_EQ(causes.inputs, calc::bit(Input::speed));
+        EXPECT_EQ(causes.calculations, 0);
     }
 }
 

@@ -597,7 +597,8 @@ void ErrorBoxTest::pastedColumnFitsTheScreen()
     QVERIFY(box.shown);
     QVERIFY(placed.available.contains(placed.kept));
     QVERIFY(placed.okVisible && placed.available.contains(placed.ok));
-    QCOMPARE(placed.texts, QStringList(notANumber(pasted) + u'.'));
+    QCOMPARE(placed.texts, QStringList({notANumber(pasted) + u'.',
+                                        "Проверьте «Стоимость электроэнергии»: не число"}));
     QVERIFY(placed.wholeInView);
     QCOMPARE(placed.wrappedLines, 0);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// «Рассчитать» on the real window: the figures of the start-up texts, the failures and what
-// the window keeps after them, the field a refused text is in, the keystroke filter of the
-// fields, the buttons by keyboard, and the same figures in every locale.
+// «Рассчитать» on the real window: the figures of the start-up texts, the failures, the fields
+// they name and what the window keeps after them, the field the user is taken to, the keystroke
+// filter of the fields, the buttons by keyboard, and the same figures in every locale.
 #include "window_driver.h"
 
 #include "ui/error_box.h"
 #include "ui/key_filter.h"
+#include "ui/window_inputs.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -13,6 +14,10 @@
 #include <QSignalSpy>
 
 #include <clocale>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 using driver::answerErrorBox;
 using driver::figuresOf;
@@ -35,17 +40,20 @@ const QString nul(QChar(0));
 
 // clang-format off
 const Failure failures[] = {
-    {"empty speed",                "Edit4",  "",             "'' is not a valid floating point value.",     0, ""},
-    {"two commas",                 "Edit1",  "1,,2",         "'1,,2' is not a valid floating point value.", 0, ""},
+    {"empty speed",                "Edit4",  "",             "'' is not a valid floating point value.",     0,
+     "Проверьте «Скорость резки»: поле пустое"},
+    {"two commas",                 "Edit1",  "1,,2",         "'1,,2' is not a valid floating point value.", 0,
+     "Проверьте «Стоимость электроэнергии»: две запятые"},
     // The message quotes the text whole, past a NUL pasted into it.
-    {"NUL in the text",            "Edit4",  "1" + nul + ",5", nullptr,                                     0, ""},
+    {"NUL in the text",            "Edit4",  "1" + nul + ",5", nullptr,                                     0,
+     "Проверьте «Скорость резки»: не число"},
     {"utilisation 0",              "Edit7",  "0",            "Floating point division by zero.",            0,
      "Проверьте: «Коэфф. использования рабочего времени резчиком»"},
     {"apparatus cost too large",   "Edit6",  "1E400",        "Floating point overflow.",                    0,
      "Проверьте: «Стоимость аппарата»"},
-    // No input is 1E100 or more: every input of the total, the first three named.
+    // No input is 1E100 or more, but the apparatus cost put back alone lets the total round.
     {"total too large to round",   "Edit6",  "1E24",         "Invalid floating point operation.",           0,
-     "Проверьте: «Потребляемая мощность аппрата», «Стоимость аппарата», «Стоимость плазмотрона ТР-25» и др."},
+     "Проверьте: «Стоимость аппарата»"},
     {"hours too large at the end", "Edit3",  "1E400",        "Floating point overflow.",                    6,
      "Проверьте: «Количество рабочих часов в день»"},
 };
@@ -74,6 +82,51 @@ const Refused refusals[] = {
     // The first field the failing step names.
     {"division by zero",                            "Edit7",  "0",     "Edit7"},
     {"overflow",                                    "Edit6",  "1E400", "Edit6"},
+};
+// clang-format on
+
+// A failure's causes, named in the box and gone to after it.
+struct Cause
+{
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> typed; // field, text
+    const char *message;
+    const char *check;   // the line below the message
+    int written;         // results written before the failure
+    const char *focused; // after the error box
+    bool selected;       // its text selected there; else the caret at its end
+};
+
+// clang-format off
+const Cause causes[] = {
+    // The total, 1E16, rounds; the sheet's cost does not. Every field is an input of that step;
+    // only the cathode's cost put back lets it round.
+    {"cathode cost too large",      {{"Edit10", "300000000000000000"}},
+     "Invalid floating point operation.", "Проверьте: «Стоимость катода ЭЛ-07»", 2, "Edit10", true},
+    // The rate is 0 as a double. The speed put back gets past the apparatus share, to fail at
+    // rounding a total the window must never show; the utilisation put back overflows the share.
+    {"rate below a double",         {{"Edit4", "1E-310"}, {"Edit7", "1E-20"}},
+     "Floating point division by zero.", "Проверьте: «Скорость резки»", 0, "Edit4", true},
+    {"both factors of a nozzle share", {{"Edit11", "1E4000"}, {"Edit5", "1E-1000"}},
+     "Floating point overflow.", "Проверьте: «Стоимость сопла НЗ-25», «Длина реза 1 катодом»", 0,
+     "Edit11", true},
+    // No one of them put back gets past: the zero divisors are named, the first selected.
+    {"speed, utilisation and hours 0", {{"Edit4", "0"}, {"Edit7", "0"}, {"Edit3", "0"}},
+     "Floating point division by zero.",
+     "Проверьте: «Скорость резки», «Количество рабочих часов в день», «Коэфф. использования рабочего времени резчиком»",
+     0, "Edit4", true},
+    {"speed and utilisation 0",     {{"Edit4", "0"}, {"Edit7", "0"}},
+     "Floating point division by zero.",
+     "Проверьте: «Скорость резки», «Коэфф. использования рабочего времени резчиком»", 0, "Edit4",
+     true},
+    // Named by magnitude, not by trying, and no zero: the caret goes to its end.
+    {"apparatus cost and hours at the extremes", {{"Edit6", "-1E400"}, {"Edit3", "1E-400"}},
+     "Floating point overflow.", "Проверьте: «Стоимость аппарата»", 0, "Edit6", false},
+    // As pasted: the keystroke filter drops a typed full stop.
+    {"full stop pasted",            {{"Edit10", "69.62"}},
+     "'69.62' is not a valid floating point value.",
+     "Проверьте «Стоимость катода ЭЛ-07»: точка вместо запятой: дробную часть отделяйте запятой",
+     0, "Edit10", true},
 };
 // clang-format on
 
@@ -216,6 +269,9 @@ private slots:
     void resultsStayUntilTheNextCalculation();
     void refusedTextIsSelected_data();
     void refusedTextIsSelected();
+    void causesAreNamedAndGoneTo_data();
+    void causesAreNamedAndGoneTo();
+    void referenceTextsFollowTheChoice();
     void keyFilterDropsTheFullStop();
     void keyFilter_data();
     void keyFilter();
@@ -350,6 +406,66 @@ void WindowCalculationTest::refusedTextIsSelected()
         QCOMPARE(edit->selectedText(), text);
         QCOMPARE(edit->text(), text);
     }
+}
+
+void WindowCalculationTest::causesAreNamedAndGoneTo_data()
+{
+    driver::rowPerCase("cause", causes);
+}
+
+void WindowCalculationTest::causesAreNamedAndGoneTo()
+{
+    QFETCH(int, cause);
+    const Cause &c = causes[cause];
+
+    reported.reset();
+    for (const auto &[name, text] : c.typed)
+        field(name)->setText(text);
+    QApplication::setActiveWindow(window.get());
+    window->Button1->setFocus();
+    driver::Announcements announced;
+    const driver::ErrorBox box =
+        answerErrorBox([this] { QTest::mouseClick(window->Button1, Qt::LeftButton); });
+    QVERIFY(box.shown);
+    QCOMPARE(box.text, QString::fromUtf8(c.message));
+    QCOMPARE(box.informative, QString::fromUtf8(c.check));
+    // The trials wrote nothing: only what the failing calculation wrote is shown.
+    const QStringList shown = figuresOf(*window);
+    for (int i = 0; i < shown.size(); ++i)
+        QCOMPARE(shown[i] == "?", i >= c.written);
+    QCOMPARE(announced.texts, QStringList());
+
+    QWidget *focus = window->focusWidget();
+    QCOMPARE(focus ? focus->objectName() : QString("(none)"), QString(c.focused));
+    auto *edit = qobject_cast<QLineEdit *>(focus);
+    QVERIFY(edit);
+    if (c.selected) {
+        QCOMPARE(edit->selectedText(), edit->text());
+    } else {
+        QCOMPARE(edit->selectedText(), QString());
+        QCOMPARE(edit->cursorPosition(), int(edit->text().size()));
+    }
+}
+
+void WindowCalculationTest::referenceTextsFollowTheChoice()
+{
+    // The last model at 35 mm; the fields it writes typed over, which the reference ignores.
+    QVERIFY(driver::chooseItem(window->V, 4));
+    QVERIFY(driver::chooseItem(window->D, 5));
+    for (const layout::FieldRow &row : layout::fieldRows)
+        field(row.field.name)->setText("1");
+    const calc::InputTexts texts = referenceTexts(*window);
+    const std::map<calc::Input, std::string> expected = {
+        {calc::Input::power, "60"},       {calc::Input::devcost, "249570"},
+        {calc::Input::torchcost, "6490"}, {calc::Input::speed, "11"},
+        {calc::Input::cathlen, "16,5"},   {calc::Input::price, "150"},
+        {calc::Input::hours, "8"},        {calc::Input::util, "30"},
+        {calc::Input::eutil, "35"},       {calc::Input::cathcost, "69,62"},
+        {calc::Input::nozcost, "79,65"},  {calc::Input::torchlife, "360"},
+        {calc::Input::thickness, ""},
+    };
+    for (const auto &[input, text] : expected)
+        QCOMPARE(texts[std::size_t(input)], text);
 }
 
 void WindowCalculationTest::keyFilterDropsTheFullStop()

@@ -2,7 +2,9 @@
 #include "ui/Unit1.h"
 
 #include "calc/cost.h"
+#include "calc/failure_causes.h"
 #include "calc/float_failure.h"
+#include "calc/number_text.h"
 #include "catalogue/choice.h"
 #include "ui/accessibility.h"
 #include "ui/comparison_window.h"
@@ -318,8 +320,12 @@ void TForm1::goToRefusedField()
     if (!input)
         return;
     if (const layout::FieldRow *row = layout::fieldRowOf(*input)) {
-        row->field.of(*this)->setFocus(Qt::OtherFocusReason);
-        row->field.of(*this)->selectAll();
+        QLineEdit *field = row->field.of(*this);
+        field->setFocus(Qt::OtherFocusReason);
+        if (refusedTextSelected)
+            field->selectAll();
+        else
+            field->end(false);
     }
 }
 
@@ -384,16 +390,27 @@ void TForm1::Button1Click()
     const auto refresh = qScopeGuard([this] { results->refresh(); });
     try {
         calc::calculate(sheet);
-    } catch (const calc::ConvertError &) {
+    } catch (calc::ConvertError &failure) {
         refusedInput = sheet.lastRead;
+        refusedTextSelected = true;
+        if (refusedInput)
+            failure.setNote(refusalToCheck(*this, *refusedInput).toStdString());
         throw;
     } catch (calc::FloatFailure &failure) {
-        // The box names the fields whose values the failing step stops at, and the first of
-        // them is where the user is taken.
-        const std::vector<calc::Input> check = inKeyboardOrder(failure.inputs());
+        // The box names the fields the failing step stops at, found by trying each with its
+        // reference text, and the first of them is where the user is taken. Named by magnitude
+        // instead, a field is a certain cause only where it is a zero divisor: only then is its
+        // text selected, to be typed over.
+        const calc::Causes causes =
+            calc::causesOf(failure, inputTexts(*this), referenceTexts(*this));
+        const std::vector<calc::Input> check = inKeyboardOrder(causes.inputs);
         failure.setNote(fieldsToCheck(*this, check).toStdString());
-        if (!check.empty())
+        if (!check.empty()) {
             refusedInput = check.front();
+            refusedTextSelected =
+                causes.tried ||
+                calc::readsAlike(inputText(*this, check.front()).toStdString(), "0");
+        }
         throw;
     }
     // The total, told to a screen reader where the focus stays.

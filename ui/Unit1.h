@@ -84,4 +84,6 @@ private:
     WindowMenus *menus = nullptr;
     // The input a calculation was reading when it refused a text.
     std::optional<calc::Input> refusedInput;
+    // Whether its text is selected there, or the caret put at its end.
+    bool refusedTextSelected = true;
 };

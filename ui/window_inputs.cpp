@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_inputs.h"
 
+#include "calc/refusal.h"
 #include "catalogue/choice.h"
 #include "ui/window_controls.h"
 
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 QString inputText(const WindowControls &form, calc::Input input)
@@ -81,6 +83,31 @@ QString fieldsToCheck(const WindowControls &form, const std::vector<calc::Input>
         captions << u'«' + inputCaption(form, inputs[i]) + u'»';
     return QStringLiteral("Проверьте: ") + captions.join(QStringLiteral(", ")) +
            (inputs.size() > named ? QStringLiteral(" и др.") : QString());
+}
+
+calc::InputTexts referenceTexts(const WindowControls &form)
+{
+    calc::InputTexts texts;
+    for (const layout::FieldRow &row : layout::fieldRows)
+        if (row.start)
+            texts[static_cast<std::size_t>(row.input)] = row.start;
+    const int model = form.V->currentIndex();
+    if (const std::optional<catalogue::CuttingMode> mode =
+            catalogue::chooseThickness(model, form.D->currentIndex()))
+        for (const catalogue::ModelField &field : catalogue::modelFields)
+            texts[static_cast<std::size_t>(field.input)] = catalogue::referenceText(
+                field, catalogue::models[static_cast<std::size_t>(model)], *mode);
+    return texts;
+}
+
+QString refusalToCheck(const WindowControls &form, calc::Input input)
+{
+    const std::string_view fault =
+        calc::faultOf(calc::refusalOf(inputText(form, input).toStdString()));
+    if (fault.empty())
+        return {};
+    return QStringLiteral("Проверьте «") + inputCaption(form, input) + QStringLiteral("»: ") +
+           QString::fromUtf8(fault.data(), qsizetype(fault.size()));
 }
 
 QString modelChoiceSaid(const WindowControls &form)

@@ -29,6 +29,15 @@ QString inputUnit(const WindowControls &form, calc::Input input);
 // «и др.»; empty for none.
 QString fieldsToCheck(const WindowControls &form, const std::vector<calc::Input> &inputs);
 
+// The text each input is put back to when the causes of a failure are tried: the catalogue's,
+// for the model and thickness chosen, of a field a model choice writes; the start text of any
+// other field; none for the thickness, or where a list has nothing chosen.
+calc::InputTexts referenceTexts(const WindowControls &form);
+
+// The line the error box adds for a text that is not a number: «Проверьте «…»: » and what is
+// wrong with it; empty where the input's text reads.
+QString refusalToCheck(const WindowControls &form, calc::Input input);
+
 // What a screen reader is told after a model choice: the thickness selected and the five fields
 // the choice wrote, each by its caption, value and unit.
 QString modelChoiceSaid(const WindowControls &form);
