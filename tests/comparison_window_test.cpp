@@ -8,8 +8,8 @@
 #include "window_driver.h"
 
 #include "catalogue/comparison.h"
-#include "ui/comparison_chart.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/chart.h"
+#include "ui/comparison/window.h"
 #include "ui/qt_text.h"
 #include "ui/window_inputs.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "ui/comparison_window.h"
+#include "ui/comparison/window.h"
 
 #include "calc/cost.h"
 #include "ui/clipboard_table.h"
-#include "ui/comparison_chart.h"
+#include "ui/comparison/chart.h"
 #include "ui/qt_text.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"
