@@ -4,6 +4,7 @@
 #include "calc/cost.h"
 #include "ui/clipboard_table.h"
 #include "ui/comparison/chart.h"
+#include "ui/comparison/placement.h"
 #include "ui/qt_text.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"
@@ -26,7 +27,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <map>
 
 namespace {
@@ -156,30 +156,6 @@ int currentThickness(const WindowControls &form)
 QKeySequence comparisonKeys()
 {
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
-}
-
-QRect comparisonPlace(const QRect &main, const QMargins &frame, QSize preferred, QSize least,
-                      const QRect &screen)
-{
-    // Sizes with the window manager's frame round them.
-    const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
-    const int height = std::min(preferred.height() + down, screen.height());
-    const int roomRight = screen.right() - main.right();
-    const int roomLeft = main.left() - screen.left();
-    int width = std::min(preferred.width() + across, screen.width());
-    // Whole on the right, else whole on the left, else narrowed on the side with more room,
-    // else over the main window on that side.
-    bool right = roomRight >= width || (roomLeft < width && roomRight >= roomLeft);
-    const int room = right ? roomRight : roomLeft;
-    int x;
-    if (room >= least.width() + across) {
-        width = std::min(width, room);
-        x = right ? main.right() + 1 : main.left() - width;
-    } else {
-        x = right ? screen.right() + 1 - width : screen.left();
-    }
-    const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
-    return QRect(x + frame.left(), y + frame.top(), width - across, height - down);
 }
 
 ComparisonWindow::ComparisonWindow(QWidget &main, const WindowControls &form)
@@ -505,12 +481,14 @@ QSize ComparisonWindow::preferredSize() const
 void ComparisonWindow::showBeside()
 {
     if (!placed) {
-        const QScreen *screen = main.screen();
-        const QRect available = screen ? screen->availableGeometry() : main.frameGeometry();
+        QList<QRect> screens;
+        if (const QScreen *screen = main.screen())
+            for (const QScreen *sibling : screen->virtualSiblings())
+                screens << sibling->availableGeometry();
         const QRect frame = main.frameGeometry(), client = main.geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        setGeometry(comparisonPlace(frame, margins, preferredSize(), minimumSizeHint(), available));
+        setGeometry(comparisonPlace(screens, frame, margins, preferredSize(), minimumSizeHint()));
         placed = true;
     }
     // The cell of the main window's choice, for the keyboard to start from.
