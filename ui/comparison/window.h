@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class ComparisonChart;
@@ -73,8 +74,8 @@ private:
     void followForm();
     void refresh();
     void fillTable();
-    QString basisText() const;
-    QString problemText() const;
+    std::string basisText() const;
+    std::string problemText() const;
     void showTableMenu(const QPoint &place);
     QSize preferredSize() const;
 
