@@ -77,9 +77,12 @@ ComparisonWindow *openComparison(TForm1 &window)
     return comparison;
 }
 
+// The table's row of a thickness: its place among the comparison's thicknesses.
 int rowOf(int thickness)
 {
-    return (thickness - catalogue::firstThickness) / catalogue::thicknessStep;
+    return int(
+        catalogue::placeInList(thickness, catalogue::firstThickness, catalogue::lastThickness)
+            .value());
 }
 
 QStringList rowTexts(const QTableWidget &table, int thickness)

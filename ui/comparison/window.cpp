@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -78,13 +79,14 @@ QKeySequence comparisonKeys()
 }
 
 ComparisonWindow::ComparisonWindow(QWidget &main, const WindowControls &form)
-    : QWidget(&main, Qt::Window), main(main), form(form)
+    : QWidget(&main, Qt::Window), main(main), form(form),
+      current(catalogue::compare(conditionsOf(form)))
 {
     setObjectName(QStringLiteral("Comparison"));
     setWindowTitle(title);
     createControls();
     followForm();
-    refresh();
+    showComparison();
     // Closed with the main window; on its own by Escape, as a dialog would be.
     main.installEventFilter(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -133,14 +135,14 @@ void ComparisonWindow::createControls()
         2 * fontMetrics().averageCharWidth() + 8);
     for (std::size_t m = 0; m < catalogue::models.size(); ++m)
         cells->setHorizontalHeaderItem(int(m), new QTableWidgetItem(modelName(m)));
-    for (int r = 0; r < catalogue::thicknessRows; ++r) {
-        cells->setVerticalHeaderItem(r,
-                                     new QTableWidgetItem(rowHeader(catalogue::firstThickness +
-                                                                    r * catalogue::thicknessStep)));
+    // The rows are the comparison's thicknesses, which it has before the table is made.
+    for (std::size_t r = 0; r < current.rows.size(); ++r) {
+        cells->setVerticalHeaderItem(int(r),
+                                     new QTableWidgetItem(rowHeader(current.rows[r].thickness)));
         for (int m = 0; m < int(catalogue::models.size()); ++m) {
             auto *item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cells->setItem(r, m, item);
+            cells->setItem(int(r), m, item);
         }
     }
     // The columns share the width and never need scrolling across: a longer figure is drawn
@@ -203,6 +205,11 @@ void ComparisonWindow::refresh()
     pending->stop();
     behind = false;
     current = catalogue::compare(conditionsOf(form));
+    showComparison();
+}
+
+void ComparisonWindow::showComparison()
+{
     chart->setData(chartSeries(current, form.V->currentIndex()), currentThickness(form));
     basis->setText(qText(basisText()));
     const QString problem = qText(problemText());
@@ -360,9 +367,10 @@ void ComparisonWindow::showBeside()
     }
     // The cell of the main window's choice, for the keyboard to start from.
     const int model = form.V->currentIndex();
-    const catalogue::Row *row = current.row(currentThickness(form));
+    const std::optional<std::size_t> row = catalogue::placeInList(
+        currentThickness(form), catalogue::firstThickness, catalogue::lastThickness);
     if (model >= 0 && row)
-        cells->setCurrentCell(int(row - current.rows.data()), model);
+        cells->setCurrentCell(int(*row), model);
     show();
     raise();
     activateWindow();

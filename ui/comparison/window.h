@@ -73,6 +73,7 @@ private:
     void createControls();
     void followForm();
     void refresh();
+    void showComparison(); // the comparison as it was last computed
     void fillTable();
     std::string basisText() const;
     std::string problemText() const;
