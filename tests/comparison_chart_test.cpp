@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The comparison's chart on its own: its axes and log ticks, a line per model, what it leaves
 // off and says so, what hovering shows, and that it paints what its geometry says.
-#include "ui/comparison_chart.h"
+#include "ui/comparison/chart.h"
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"

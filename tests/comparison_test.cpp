@@ -4,6 +4,7 @@
 #include "calc/number_text.h"
 #include "catalogue/choice.h"
 #include "tests/fake_sheet.h"
+#include "tests/local_conditions.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,6 @@ using calc::Input;
 using catalogue::Failure;
 
 namespace {
-
-// The local conditions as the window starts with them.
-catalogue::LocalConditions startUpConditions()
-{
-    const FakeSheet window;
-    catalogue::LocalConditions conditions;
-    for (Input input : catalogue::localInputs)
-        conditions[input] = window.inputs.at(input);
-    return conditions;
-}
 
 const catalogue::Cell &cellOf(const catalogue::Comparison &comparison, int model, int thickness)
 {

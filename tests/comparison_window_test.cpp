@@ -8,8 +8,9 @@
 #include "window_driver.h"
 
 #include "catalogue/comparison.h"
-#include "ui/comparison_chart.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/chart.h"
+#include "ui/comparison/placement.h"
+#include "ui/comparison/window.h"
 #include "ui/qt_text.h"
 #include "ui/window_inputs.h"
 
@@ -76,9 +77,12 @@ ComparisonWindow *openComparison(TForm1 &window)
     return comparison;
 }
 
+// The table's row of a thickness: its place among the comparison's thicknesses.
 int rowOf(int thickness)
 {
-    return (thickness - catalogue::firstThickness) / catalogue::thicknessStep;
+    return int(
+        catalogue::placeInList(thickness, catalogue::firstThickness, catalogue::lastThickness)
+            .value());
 }
 
 QStringList rowTexts(const QTableWidget &table, int thickness)
@@ -690,50 +694,74 @@ void ComparisonWindowTest::placement_data()
 {
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QSize>("preferred");
-    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QList<QRect>>("screens");
+    QTest::addColumn<int>("on"); // the screen the main window is on, which holds the comparison
     QTest::addColumn<QRect>("place");
+    const auto oneScreen = [](const char *name, QRect main, QSize preferred, QRect screen,
+                              QRect place) {
+        QTest::newRow(name) << main << preferred << QList<QRect>{screen} << 0 << place;
+    };
     // The window manager's frame: 2 pixels, and a 25-pixel title bar; the comparison needs
     // 300 × 300 at least.
-    QTest::newRow("beside, on the right") << QRect(100, 200, 649, 366) << QSize(600, 700)
-                                          << QRect(0, 0, 1920, 1040) << QRect(751, 225, 600, 700);
-    QTest::newRow("on the right, the left having a little more room")
-        << QRect(638, 371, 645, 339) << QSize(593, 700) << QRect(0, 0, 1920, 1080)
-        << QRect(1285, 378, 593, 700);
-    QTest::newRow("whole on the left rather than narrowed on the right")
-        << QRect(900, 200, 649, 366) << QSize(600, 700) << QRect(0, 0, 1920, 1040)
-        << QRect(298, 225, 600, 700);
-    QTest::newRow("on the left, where the right has no room")
-        << QRect(1200, 200, 649, 366) << QSize(600, 700) << QRect(0, 0, 1920, 1040)
+    oneScreen("beside, on the right", QRect(100, 200, 649, 366), QSize(600, 700),
+              QRect(0, 0, 1920, 1040), QRect(751, 225, 600, 700));
+    oneScreen("on the right, the left having a little more room", QRect(638, 371, 645, 339),
+              QSize(593, 700), QRect(0, 0, 1920, 1080), QRect(1285, 378, 593, 700));
+    oneScreen("whole on the left rather than narrowed on the right", QRect(900, 200, 649, 366),
+              QSize(600, 700), QRect(0, 0, 1920, 1040), QRect(298, 225, 600, 700));
+    oneScreen("on the left, where the right has no room", QRect(1200, 200, 649, 366),
+              QSize(600, 700), QRect(0, 0, 1920, 1040), QRect(598, 225, 600, 700));
+    oneScreen("narrowed to the room beside", QRect(315, 200, 649, 366), QSize(600, 700),
+              QRect(0, 0, 1280, 1024), QRect(966, 225, 312, 700));
+    oneScreen("over the freer side, neither having room", QRect(70, 100, 649, 366), QSize(600, 700),
+              QRect(0, 0, 800, 600), QRect(198, 25, 600, 573));
+    oneScreen("over the freer side, on the left", QRect(90, 100, 649, 366), QSize(600, 300),
+              QRect(0, 0, 800, 600), QRect(2, 125, 600, 300));
+    oneScreen("wider and taller than the screen", QRect(70, 100, 649, 366), QSize(3000, 2000),
+              QRect(0, 0, 800, 600), QRect(2, 25, 796, 573));
+    oneScreen("a main window partly off the screen", QRect(100, -50, 649, 366), QSize(600, 700),
+              QRect(0, 0, 1920, 1040), QRect(751, 25, 600, 700));
+    oneScreen("a second screen, to the right of the first", QRect(2000, 900, 649, 366),
+              QSize(600, 400), QRect(1920, 0, 1280, 1024), QRect(2651, 622, 547, 400));
+
+    // Two screens side by side: the one the main window is on holds the comparison, however
+    // much room the other has.
+    const QList<QRect> twoScreens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1920, 1040)};
+    QTest::newRow("two screens, on the first: on its left, not across on the second")
+        << QRect(1200, 200, 649, 366) << QSize(600, 700) << twoScreens << 0
         << QRect(598, 225, 600, 700);
-    QTest::newRow("narrowed to the room beside")
-        << QRect(315, 200, 649, 366) << QSize(600, 700) << QRect(0, 0, 1280, 1024)
-        << QRect(966, 225, 312, 700);
-    QTest::newRow("over the freer side, neither having room")
-        << QRect(70, 100, 649, 366) << QSize(600, 700) << QRect(0, 0, 800, 600)
-        << QRect(198, 25, 600, 573);
-    QTest::newRow("over the freer side, on the left")
-        << QRect(90, 100, 649, 366) << QSize(600, 300) << QRect(0, 0, 800, 600)
-        << QRect(2, 125, 600, 300);
-    QTest::newRow("wider and taller than the screen")
-        << QRect(70, 100, 649, 366) << QSize(3000, 2000) << QRect(0, 0, 800, 600)
-        << QRect(2, 25, 796, 573);
-    QTest::newRow("a main window partly off the screen")
-        << QRect(100, -50, 649, 366) << QSize(600, 700) << QRect(0, 0, 1920, 1040)
-        << QRect(751, 25, 600, 700);
-    QTest::newRow("a second screen, to the right of the first")
-        << QRect(2000, 900, 649, 366) << QSize(600, 400) << QRect(1920, 0, 1280, 1024)
+    QTest::newRow("two screens, on the second: on its right")
+        << QRect(1930, 200, 649, 366) << QSize(600, 700) << twoScreens << 1
+        << QRect(2581, 225, 600, 700);
+    QTest::newRow("two screens, across both, its centre on the first")
+        << QRect(1500, 200, 649, 366) << QSize(600, 700) << twoScreens << 0
+        << QRect(898, 225, 600, 700);
+    QTest::newRow("two screens, across both, its centre on the second")
+        << QRect(1700, 200, 649, 366) << QSize(600, 700) << twoScreens << 1
+        << QRect(2351, 225, 600, 700);
+    const QList<QRect> otherSizes{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
+    QTest::newRow("two screens of other sizes, on the second")
+        << QRect(2000, 900, 649, 366) << QSize(600, 400) << otherSizes << 1
         << QRect(2651, 622, 547, 400);
+    QTest::newRow("two screens, on the second: narrowed on its right, not whole on the first")
+        << QRect(2100, 200, 649, 366) << QSize(600, 700) << otherSizes << 1
+        << QRect(2751, 225, 447, 700);
+    // No screen known: within the main window's own frame, as over the freer side.
+    QTest::newRow("no screen") << QRect(100, 200, 649, 366) << QSize(600, 700) << QList<QRect>{}
+                               << -1 << QRect(147, 225, 600, 339);
 }
 
 void ComparisonWindowTest::placement()
 {
     QFETCH(QRect, main);
     QFETCH(QSize, preferred);
-    QFETCH(QRect, screen);
+    QFETCH(QList<QRect>, screens);
+    QFETCH(int, on);
     QFETCH(QRect, place);
     const QMargins frame(2, 25, 2, 2);
-    const QRect got = comparisonPlace(main, frame, preferred, QSize(300, 300), screen);
+    const QRect got = comparisonPlace(screens, main, frame, preferred, QSize(300, 300));
     QCOMPARE(got, place);
+    const QRect screen = on < 0 ? main : screens[on];
     QVERIFY(screen.contains(got.marginsAdded(frame)));
 }
 

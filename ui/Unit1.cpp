@@ -7,7 +7,7 @@
 #include "calc/number_text.h"
 #include "catalogue/choice.h"
 #include "ui/accessibility.h"
-#include "ui/comparison_window.h"
+#include "ui/comparison/window.h"
 #include "ui/error_box.h"
 #include "ui/figure_label.h"
 #include "ui/key_filter.h"

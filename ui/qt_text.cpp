@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/qt_text.h"
 
+#include "catalogue/comparison_words.h"
+
+#include <string>
+#include <vector>
+
 QString qText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -8,8 +13,8 @@ QString qText(std::string_view text)
 
 QString listed(const QStringList &items)
 {
-    if (items.size() < 2)
-        return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") +
-           items.back();
+    std::vector<std::string> texts;
+    for (const QString &item : items)
+        texts.push_back(item.toStdString());
+    return qText(catalogue::listed(texts));
 }

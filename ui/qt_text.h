@@ -10,5 +10,5 @@
 
 QString qText(std::string_view text);
 
-// «a», «a и b», «a, b и c».
+// «a», «a и b», «a, b и c», as catalogue::listed makes it.
 QString listed(const QStringList &items);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/window_menus.h"
 
-#include "ui/comparison_window.h"
+#include "ui/comparison/window.h"
 #include "ui/result_rows.h"
 
 #include <QAction>

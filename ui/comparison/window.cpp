@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "ui/comparison_window.h"
+#include "ui/comparison/window.h"
 
 #include "calc/cost.h"
+#include "catalogue/comparison_words.h"
 #include "ui/clipboard_table.h"
-#include "ui/comparison_chart.h"
+#include "ui/comparison/chart.h"
+#include "ui/comparison/placement.h"
 #include "ui/qt_text.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"
@@ -26,14 +28,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
 const QString title = QStringLiteral("Сравнение аппаратов ЗОЛК");
-const QString cheapestMark = QStringLiteral("▼ ");
-const QString cannotCut = QStringLiteral("—");
 
 QString modelName(std::size_t model)
 {
@@ -45,103 +45,23 @@ QString rowHeader(int thickness)
     return QStringLiteral("%1 мм").arg(thickness);
 }
 
-// The unit the main window shows beside a result.
-QString unitOf(const WindowControls &form, calc::Result result)
+// What the comparison's texts take from the window, as it shows them.
+catalogue::ComparisonWords wordsOf(const WindowControls &form)
 {
-    return layout::rowOf(result).unit.of(form)->text();
-}
-
-// A field's text as the basis line quotes it: a long paste is cut short.
-QString quoted(const QString &text)
-{
-    constexpr qsizetype longest = 24;
-    return text.size() > longest ? text.left(longest - 1) + u'…' : text;
-}
-
-QString lowerFirst(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toLower();
-    return text;
-}
-
-// What the basis line calls a reference input.
-QString referenceWord(calc::Input input)
-{
-    switch (input) {
-    case calc::Input::power:
-        return QStringLiteral("мощность");
-    case calc::Input::devcost:
-        return QStringLiteral("стоимость аппарата");
-    case calc::Input::torchcost:
-        return QStringLiteral("стоимость плазмотрона");
-    case calc::Input::speed:
-        return QStringLiteral("скорость резки");
-    case calc::Input::cathlen:
-        return QStringLiteral("длина реза 1 катодом");
-    default:
-        return {};
-    }
-}
-
-QString failureWord(catalogue::Failure::Kind kind)
-{
-    switch (kind) {
-    case catalogue::Failure::Kind::NotANumber:
-        return QStringLiteral("не число");
-    case catalogue::Failure::Kind::ZeroDivide:
-        return QStringLiteral("деление на ноль");
-    case catalogue::Failure::Kind::InvalidOperation:
-        return QStringLiteral("недопустимая операция");
-    case catalogue::Failure::Kind::Overflow:
-        return QStringLiteral("переполнение");
-    }
-    return {};
-}
-
-// The fields a failed cell is to be checked for: of the step's inputs, those the comparison
-// reads from the main window (the others are the catalogue's, and the thickness the row's);
-// the refused one for a text that is not a number.
-std::vector<calc::Input> fieldsOf(const catalogue::Failure &failure)
-{
-    if (failure.kind == catalogue::Failure::Kind::NotANumber)
-        return {failure.lastRead};
-    calc::InputSet local = 0;
+    const auto utf8 = [](const QString &text) { return text.toStdString(); };
+    catalogue::ComparisonWords words;
     for (calc::Input input : catalogue::localInputs)
-        local |= calc::bit(input);
-    calc::InputSet named = failure.inputs & local;
-    if (!named)
-        named = failure.inputs & ~calc::bit(calc::Input::thickness);
-    return inKeyboardOrder(named);
-}
-
-// «деление на ноль. Проверьте: «…»»
-QString failureText(const WindowControls &form, const catalogue::Failure &failure)
-{
-    const QString check = fieldsToCheck(form, fieldsOf(failure));
-    return failureWord(failure.kind) + (check.isEmpty() ? QString() : QStringLiteral(". ") + check);
-}
-
-QString cellTip(const WindowControls &form, std::size_t model, const catalogue::Row &row,
-                const catalogue::Cell &cell)
-{
-    const QString where = QStringLiteral("%1, %2 мм: ").arg(modelName(model)).arg(row.thickness);
-    if (!cell.cuts)
-        return QStringLiteral("%1 не режет металл толщиной %2 мм")
-            .arg(modelName(model))
-            .arg(row.thickness);
-    if (!cell.figure)
-        return where + QStringLiteral("не рассчитано — ") + failureText(form, *cell.failure);
-    QString tip = where + qText(cell.figure->total) + QStringLiteral(" руб");
-    if (cell.figure->sheetTime)
-        tip += QStringLiteral("; время разделки листа %1 %2")
-                   .arg(qText(*cell.figure->sheetTime), unitOf(form, calc::Result::sheetTime));
-    if (cell.figure->perDay)
-        tip += QStringLiteral("; производительность %1 %2")
-                   .arg(qText(*cell.figure->perDay), unitOf(form, calc::Result::perDay));
-    if (cell.failure)
-        tip += QStringLiteral("; остальное не рассчитано — ") + failureText(form, *cell.failure);
-    return tip;
+        words.local[input] = {utf8(inputCaption(form, input)), utf8(inputUnit(form, input))};
+    words.sheetTimeUnit = utf8(layout::rowOf(calc::Result::sheetTime).unit.of(form)->text());
+    words.perDayUnit = utf8(layout::rowOf(calc::Result::perDay).unit.of(form)->text());
+    words.nozzle = utf8(form.Label59->text());
+    words.torch = utf8(form.Label60->text());
+    words.model = utf8(form.V->currentText());
+    // Named as the error box names them: in the order of the Tab key.
+    words.fieldsToCheck = [&form, utf8](calc::InputSet inputs) {
+        return utf8(fieldsToCheck(form, inKeyboardOrder(inputs)));
+    };
+    return words;
 }
 
 int currentThickness(const WindowControls &form)
@@ -158,38 +78,15 @@ QKeySequence comparisonKeys()
     return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A);
 }
 
-QRect comparisonPlace(const QRect &main, const QMargins &frame, QSize preferred, QSize least,
-                      const QRect &screen)
-{
-    // Sizes with the window manager's frame round them.
-    const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
-    const int height = std::min(preferred.height() + down, screen.height());
-    const int roomRight = screen.right() - main.right();
-    const int roomLeft = main.left() - screen.left();
-    int width = std::min(preferred.width() + across, screen.width());
-    // Whole on the right, else whole on the left, else narrowed on the side with more room,
-    // else over the main window on that side.
-    bool right = roomRight >= width || (roomLeft < width && roomRight >= roomLeft);
-    const int room = right ? roomRight : roomLeft;
-    int x;
-    if (room >= least.width() + across) {
-        width = std::min(width, room);
-        x = right ? main.right() + 1 : main.left() - width;
-    } else {
-        x = right ? screen.right() + 1 - width : screen.left();
-    }
-    const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
-    return QRect(x + frame.left(), y + frame.top(), width - across, height - down);
-}
-
 ComparisonWindow::ComparisonWindow(QWidget &main, const WindowControls &form)
-    : QWidget(&main, Qt::Window), main(main), form(form)
+    : QWidget(&main, Qt::Window), main(main), form(form),
+      current(catalogue::compare(conditionsOf(form)))
 {
     setObjectName(QStringLiteral("Comparison"));
     setWindowTitle(title);
     createControls();
     followForm();
-    refresh();
+    showComparison();
     // Closed with the main window; on its own by Escape, as a dialog would be.
     main.installEventFilter(this);
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -233,18 +130,19 @@ void ComparisonWindow::createControls()
     cells->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     cells->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     cells->horizontalHeader()->setMinimumSectionSize(
-        fontMetrics().horizontalAdvance(cheapestMark + QStringLiteral("9999,99")) +
+        fontMetrics().horizontalAdvance(qText(catalogue::cheapestMark) +
+                                        QStringLiteral("9999,99")) +
         2 * fontMetrics().averageCharWidth() + 8);
     for (std::size_t m = 0; m < catalogue::models.size(); ++m)
         cells->setHorizontalHeaderItem(int(m), new QTableWidgetItem(modelName(m)));
-    for (int r = 0; r < catalogue::thicknessRows; ++r) {
-        cells->setVerticalHeaderItem(r,
-                                     new QTableWidgetItem(rowHeader(catalogue::firstThickness +
-                                                                    r * catalogue::thicknessStep)));
+    // The rows are the comparison's thicknesses, which it has before the table is made.
+    for (std::size_t r = 0; r < current.rows.size(); ++r) {
+        cells->setVerticalHeaderItem(int(r),
+                                     new QTableWidgetItem(rowHeader(current.rows[r].thickness)));
         for (int m = 0; m < int(catalogue::models.size()); ++m) {
             auto *item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cells->setItem(r, m, item);
+            cells->setItem(int(r), m, item);
         }
     }
     // The columns share the width and never need scrolling across: a longer figure is drawn
@@ -307,9 +205,14 @@ void ComparisonWindow::refresh()
     pending->stop();
     behind = false;
     current = catalogue::compare(conditionsOf(form));
+    showComparison();
+}
+
+void ComparisonWindow::showComparison()
+{
     chart->setData(chartSeries(current, form.V->currentIndex()), currentThickness(form));
-    basis->setText(basisText());
-    const QString problem = problemText();
+    basis->setText(qText(basisText()));
+    const QString problem = qText(problemText());
     problems->setText(problem);
     problems->setVisible(!problem.isEmpty());
     fillTable();
@@ -325,6 +228,7 @@ void ComparisonWindow::fillTable()
         font.setBold(m == model);
         header->setFont(font);
     }
+    const catalogue::ComparisonWords words = wordsOf(form);
     for (std::size_t r = 0; r < current.rows.size(); ++r) {
         const catalogue::Row &row = current.rows[r];
         QTableWidgetItem *header = cells->verticalHeaderItem(int(r));
@@ -336,88 +240,34 @@ void ComparisonWindow::fillTable()
         for (std::size_t m = 0; m < row.cells.size(); ++m) {
             const catalogue::Cell &cell = row.cells[m];
             QTableWidgetItem *item = cells->item(int(r), int(m));
-            QString text, spoken;
-            if (!cell.cuts) {
-                text = cannotCut;
-                spoken = QStringLiteral("не режет");
-            } else if (!cell.figure) {
-                text = qText(calc::unknownFigure);
-                spoken = QStringLiteral("не рассчитано");
-            } else {
-                const QString figure = qText(cell.figure->total);
-                text = (marks[m] ? cheapestMark : QString()) + figure;
-                spoken = figure + QStringLiteral(" руб") +
-                         (marks[m] ? QStringLiteral(", дешевле всех") : QString());
-            }
-            item->setText(text);
+            const catalogue::CellTexts texts = catalogue::cellTexts(cell, marks[m]);
+            item->setText(qText(texts.shown));
             item->setTextAlignment(cell.figure ? Qt::AlignRight | Qt::AlignVCenter
                                                : Qt::Alignment(Qt::AlignCenter));
             QFont font = item->font();
             font.setBold(marks[m]);
             item->setFont(font);
-            const QString tip = cellTip(form, m, row, cell);
+            const QString tip = qText(catalogue::cellTip(words, m, row, cell));
             item->setToolTip(tip);
-            item->setData(Qt::AccessibleTextRole, spoken);
+            item->setData(Qt::AccessibleTextRole, qText(texts.spoken));
             item->setData(Qt::AccessibleDescriptionRole, tip);
         }
     }
 }
 
-QString ComparisonWindow::basisText() const
+std::string ComparisonWindow::basisText() const
 {
-    QStringList local;
-    for (calc::Input input : catalogue::localInputs)
-        local << lowerFirst(inputCaption(form, input)) + u' ' + quoted(inputText(form, input)) +
-                     u' ' + inputUnit(form, input);
-    QString text =
-        QStringLiteral(
-            "Из каталога — мощность, стоимость аппарата и плазмотрона каждого аппарата "
-            "и режим резки каждой толщины (скорость, длина реза 1 катодом); из окна — ") +
-        local.join(QStringLiteral(", ")) +
-        QStringLiteral(". Цены катода и сопла %1 и ресурс плазмотрона %2 от %3 взяты для всех "
-                       "аппаратов.")
-            .arg(form.Label59->text(), form.Label60->text(), form.V->currentText());
-
     std::map<calc::Input, std::string> window;
     for (calc::Input input : catalogue::referenceInputs)
         window[input] = inputText(form, input).toStdString();
-    QStringList differing;
-    for (calc::Input input :
-         catalogue::differingFromCatalogue(form.V->currentIndex(), currentThickness(form), window))
-        differing << referenceWord(input);
-    if (!differing.isEmpty()) {
-        QString what = listed(differing);
-        what[0] = what[0].toUpper();
-        text += u' ' + what +
-                QStringLiteral(" в окне не такие, как в каталоге: сравнение берёт каталожные.");
-    }
-    return text;
+    return catalogue::basisText(
+        wordsOf(form), conditionsOf(form),
+        catalogue::differingFromCatalogue(form.V->currentIndex(), currentThickness(form), window));
 }
 
-QString ComparisonWindow::problemText() const
+std::string ComparisonWindow::problemText() const
 {
-    const std::vector<calc::Input> refused = catalogue::notNumbers(conditionsOf(form));
-    if (!refused.empty()) {
-        calc::InputSet fields = 0;
-        for (calc::Input input : refused)
-            fields |= calc::bit(input);
-        return QStringLiteral("Таблица и график не рассчитаны: не число. ") +
-               fieldsToCheck(form, inKeyboardOrder(fields));
-    }
-    // The cells that failed, counted by what they name.
-    std::map<QString, int> failed;
-    std::vector<QString> order;
-    for (const catalogue::Row &row : current.rows)
-        for (const catalogue::Cell &cell : row.cells)
-            if (cell.failure) {
-                const QString text = failureText(form, *cell.failure);
-                if (failed[text]++ == 0)
-                    order.push_back(text);
-            }
-    QStringList lines;
-    for (const QString &text : order)
-        lines << QStringLiteral("Не всё рассчитано в ячейках: %1 — %2").arg(failed[text]).arg(text);
-    return lines.join(u'\n');
+    return catalogue::problemText(wordsOf(form), conditionsOf(form), current);
 }
 
 std::vector<std::vector<calc::Cell>> ComparisonWindow::tableRows() const
@@ -437,14 +287,14 @@ std::vector<std::vector<calc::Cell>> ComparisonWindow::tableRows() const
             if (cell.figure)
                 line.push_back(calc::Cell::ofNumber(cell.figure->total));
             else
-                line.push_back(calc::Cell::ofText(cell.cuts ? std::string(calc::unknownFigure)
-                                                            : utf8(cannotCut)));
+                line.push_back(calc::Cell::ofText(
+                    std::string(cell.cuts ? calc::unknownFigure : catalogue::cannotCut)));
         }
         rows.push_back(std::move(line));
     }
     // What the figures assume, and why some are missing, go with them.
-    rows.push_back({calc::Cell::ofText(utf8(basisText()))});
-    for (const QString &line : problemText().split(u'\n', Qt::SkipEmptyParts))
+    rows.push_back({calc::Cell::ofText(basisText())});
+    for (const QString &line : qText(problemText()).split(u'\n', Qt::SkipEmptyParts))
         rows.push_back({calc::Cell::ofText(utf8(line))});
     return rows;
 }
@@ -505,19 +355,22 @@ QSize ComparisonWindow::preferredSize() const
 void ComparisonWindow::showBeside()
 {
     if (!placed) {
-        const QScreen *screen = main.screen();
-        const QRect available = screen ? screen->availableGeometry() : main.frameGeometry();
+        QList<QRect> screens;
+        if (const QScreen *screen = main.screen())
+            for (const QScreen *sibling : screen->virtualSiblings())
+                screens << sibling->availableGeometry();
         const QRect frame = main.frameGeometry(), client = main.geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        setGeometry(comparisonPlace(frame, margins, preferredSize(), minimumSizeHint(), available));
+        setGeometry(comparisonPlace(screens, frame, margins, preferredSize(), minimumSizeHint()));
         placed = true;
     }
     // The cell of the main window's choice, for the keyboard to start from.
     const int model = form.V->currentIndex();
-    const catalogue::Row *row = current.row(currentThickness(form));
+    const std::optional<std::size_t> row = catalogue::placeInList(
+        currentThickness(form), catalogue::firstThickness, catalogue::lastThickness);
     if (model >= 0 && row)
-        cells->setCurrentCell(int(row - current.rows.data()), model);
+        cells->setCurrentCell(int(*row), model);
     show();
     raise();
     activateWindow();

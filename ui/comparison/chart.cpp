@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/comparison_chart.h"
+#include "ui/comparison/chart.h"
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"

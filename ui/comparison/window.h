@@ -11,10 +11,10 @@
 
 #include <QDate>
 #include <QKeySequence>
-#include <QRect>
 #include <QWidget>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class ComparisonChart;
@@ -26,15 +26,6 @@ struct WindowControls;
 // Ctrl+Shift+A, «аппараты»: it types nothing into a field, no field takes it for an edit of
 // its own, and neither the desktop nor a screen reader claims it.
 QKeySequence comparisonKeys();
-
-// Where the comparison opens: beside the main window, on the right where the screen has room
-// for it there, else on the left; where neither has, narrowed to the larger room if that holds
-// `least`; otherwise at the screen's edge on the main window's freer side, over it. Always
-// within `screen`. `main` is the main
-// window's frame; `frame` is what the window manager adds round a client area; the result is
-// the client area.
-QRect comparisonPlace(const QRect &main, const QMargins &frame, QSize preferred, QSize least,
-                      const QRect &screen);
 
 class ComparisonWindow : public QWidget
 {
@@ -82,9 +73,10 @@ private:
     void createControls();
     void followForm();
     void refresh();
+    void showComparison(); // the comparison as it was last computed
     void fillTable();
-    QString basisText() const;
-    QString problemText() const;
+    std::string basisText() const;
+    std::string problemText() const;
     void showTableMenu(const QPoint &place);
     QSize preferredSize() const;
 
