@@ -6,7 +6,7 @@
 // 2147483647 its count wraps round and never ends, so the bench stops one short of it).
 
 #include "ui/Unit1.h"
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -6,7 +6,7 @@
 //   bare_window_source OUTPUT.cpp        (run on the offscreen platform)
 
 #include "ui/Unit1.h"
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QApplication>
 #include <QComboBox>

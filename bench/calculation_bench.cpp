@@ -5,7 +5,7 @@
 // that box.
 
 #include "ui/Unit1.h"
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -15,8 +15,8 @@
 // Numbers beyond an int's range stand for its ends; a text may write \n, \\ and \uXXXX (a
 // lone surrogate too). Lines that are none of these are passed over.
 
-#include "ui/application.h"
 #include "ui/figure_label.h"
+#include "ui/platform/application.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // from the window through the accessibility tree, with its name, its unit and its caption.
 #include "window_driver.h"
 
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 
 #include <QAccessible>
 #include <QLineEdit>

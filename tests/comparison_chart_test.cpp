@@ -5,7 +5,7 @@
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"
-#include "ui/application.h"
+#include "ui/platform/application.h"
 #include "ui/window_layout.h"
 
 #include <QHelpEvent>

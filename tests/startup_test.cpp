@@ -4,9 +4,9 @@
 #include "window_driver.h"
 
 #include "ui/Unit1.h"
-#include "ui/application.h"
 #include "ui/label_fit.h"
-#include "ui/window_icon.h"
+#include "ui/platform/application.h"
+#include "ui/platform/window_icon.h"
 #include "ui/window_layout.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // the Windows build ships them there, with a Qt that has no such folder. This test has the
 // file beside it, as well as in Qt's folder (tests/CMakeLists.txt).
 
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -5,9 +5,9 @@
 // key events, the error box read and dismissed.
 
 #include "ui/Unit1.h"
-#include "ui/application.h"
 #include "ui/error_box.h"
 #include "ui/figure_label.h"
+#include "ui/platform/application.h"
 #include "ui/result_rows.h"
 #include "ui/window_layout.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/key_filter.h"
 
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QApplication>
 

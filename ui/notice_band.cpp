@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/notice_band.h"
 
-#include "ui/accessibility.h"
+#include "ui/platform/accessibility.h"
 #include "ui/window_layout.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/result_rows.h"
 
-#include "ui/accessibility.h"
 #include "ui/clipboard_table.h"
 #include "ui/figure_label.h"
 #include "ui/notice_band.h"
+#include "ui/platform/accessibility.h"
 #include "ui/qt_text.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"

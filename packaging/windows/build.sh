@@ -221,7 +221,7 @@ make_installer() {
     } >"$out/uninstall-files.nsh"
     makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DOUTFILE="$(setup_file "$version")" \
         -DFILES="$out/install-files.nsh" -DUNFILES="$out/uninstall-files.nsh" \
-        -DICON="$root/ui/icons/zolk-cost.ico" -DLICENSE="$root/LICENSE" "$here/installer.nsi"
+        -DICON="$root/ui/platform/icons/zolk-cost.ico" -DLICENSE="$root/LICENSE" "$here/installer.nsi"
 }
 
 # report STARTED VERSION: how long the build took since STARTED (in $SECONDS) and what it made.

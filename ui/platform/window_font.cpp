@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/window_font.h"
+#include "ui/platform/window_font.h"
 
 #include "ui/window_layout.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/window_icon.h"
+#include "ui/platform/window_icon.h"
 
 #include <QByteArrayList>
 #include <QPixmap>

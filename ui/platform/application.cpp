@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
-#include "ui/accessibility.h"
-#include "ui/window_font.h"
+#include "ui/platform/accessibility.h"
+#include "ui/platform/window_font.h"
 
 #include <QApplication>
 #include <QDir>
