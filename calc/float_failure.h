@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 namespace calc {
+
+enum class Input; // cost.h
 
 // A failure of reading or of arithmetic. The message is the text the error box shows; it is
 // kept whole, since a pasted field text may hold a NUL that what() would stop at.
@@ -41,6 +44,14 @@ public:
         : FloatFailure("'" + text + "' is not a valid floating point value")
     {
     }
+
+    // The input whose text a calculation refused, where the text was one; none for a text
+    // read otherwise.
+    std::optional<Input> input() const { return input_; }
+    void setInput(Input input) { input_ = input; }
+
+private:
+    std::optional<Input> input_;
 };
 
 // A non-zero value divided by zero.

@@ -96,6 +96,13 @@ Failure::Kind kindOf(const calc::FloatFailure &failure)
     return Failure::Kind::InvalidOperation;
 }
 
+// Where a cell's calculation stopped: the input whose text was refused, or the last one read.
+calc::Input stoppedAt(const calc::FloatFailure &failure, const CellSheet &sheet)
+{
+    const auto *refused = dynamic_cast<const calc::ConvertError *>(&failure);
+    return refused && refused->input() ? *refused->input() : sheet.lastRead;
+}
+
 Cell computeCell(const LocalConditions &conditions, const Model &model, int thickness)
 {
     Cell cell;
@@ -107,7 +114,7 @@ Cell computeCell(const LocalConditions &conditions, const Model &model, int thic
     try {
         calc::calculate(sheet);
     } catch (const calc::FloatFailure &failure) {
-        cell.failure = Failure{kindOf(failure), failure.message(), sheet.lastRead,
+        cell.failure = Failure{kindOf(failure), failure.message(), stoppedAt(failure, sheet),
                                sheet.reads,     sheet.written,     failure.inputs()};
     }
     // The total is the first result written.

@@ -102,7 +102,7 @@ void makeLabel(TForm1 &form, QWidget *parent, const layout::Label &row)
 } // namespace
 
 // The window as the calculation sees it. It keeps the texts it read, so that each figure
-// knows what it was computed from, and which input was read last, should it be refused.
+// knows what it was computed from.
 class TForm1::Sheet : public calc::CostSheet
 {
 public:
@@ -110,7 +110,6 @@ public:
 
     std::string inputText(calc::Input input) const override
     {
-        lastRead = input;
         std::string &text = read[static_cast<std::size_t>(input)];
         text = ::inputText(form, input).toStdString();
         return text;
@@ -127,8 +126,6 @@ public:
     {
         form.results->setShares(shares, total);
     }
-
-    mutable std::optional<calc::Input> lastRead;
 
 private:
     TForm1 &form;
@@ -384,8 +381,8 @@ void TForm1::Button1Click()
     const auto refresh = qScopeGuard([this] { results->refresh(); });
     try {
         calc::calculate(sheet);
-    } catch (const calc::ConvertError &) {
-        refusedInput = sheet.lastRead;
+    } catch (const calc::ConvertError &refused) {
+        refusedInput = refused.input();
         throw;
     } catch (calc::FloatFailure &failure) {
         // The box names the fields whose values the failing step stops at, and the first of
