@@ -358,24 +358,6 @@ void PrintTo(const Refused &c, std::ostream *os)
     *os << c.name;
 }
 
-// A window whose text of an input changes after its first read, as no user can make it:
-// only the calculation knows which of the two reads was refused.
-class ChangingSheet : public FakeSheet
-{
-public:
-    std::map<Input, std::string> onSecondRead;
-
-    std::string inputText(Input input) const override
-    {
-        std::string text = FakeSheet::inputText(input);
-        const auto later = onSecondRead.find(input);
-        return ++reads[input] > 1 && later != onSecondRead.end() ? later->second : text;
-    }
-
-private:
-    mutable std::map<Input, int> reads;
-};
-
 class RefusedText : public testing::TestWithParam<Refused>
 {
 };

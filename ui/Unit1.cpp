@@ -3,6 +3,7 @@
 
 #include "calc/cost.h"
 #include "calc/float_failure.h"
+#include "calc/recording_sheet.h"
 #include "catalogue/choice.h"
 #include "ui/accessibility.h"
 #include "ui/comparison_window.h"
@@ -101,35 +102,34 @@ void makeLabel(TForm1 &form, QWidget *parent, const layout::Label &row)
 
 } // namespace
 
-// The window as the calculation sees it. It keeps the texts it read, so that each figure
-// knows what it was computed from.
-class TForm1::Sheet : public calc::CostSheet
+// The window as the calculation sees it: the texts of its fields, and its result rows, which
+// keep each figure with the texts it was computed from.
+class TForm1::Sheet : public calc::RecordingSheet
 {
 public:
-    explicit Sheet(TForm1 &form) : form(form) {}
-
-    std::string inputText(calc::Input input) const override
-    {
-        std::string &text = read[static_cast<std::size_t>(input)];
-        text = ::inputText(form, input).toStdString();
-        return text;
-    }
-
-    void setResultText(calc::Result result, const std::string &text) override
-    {
-        form.results->write(result, QString::fromStdString(text), read);
-    }
+    explicit Sheet(TForm1 &form) : RecordingSheet(form.results->figures()), form(form) {}
 
     void showTotalUnit() override { form.Label28->show(); }
 
     void showShares(const calc::MetreShares &shares, double total) override
     {
-        form.results->setShares(shares, total);
+        RecordingSheet::showShares(shares, total);
+        form.results->showShares();
+    }
+
+protected:
+    std::string textOf(calc::Input input) const override
+    {
+        return ::inputText(form, input).toStdString();
+    }
+
+    void showResult(calc::Result result, const std::string &text) override
+    {
+        form.results->show(result, QString::fromStdString(text));
     }
 
 private:
     TForm1 &form;
-    mutable calc::InputTexts read;
 };
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter(this))
