@@ -3,6 +3,7 @@
 // the estimate may be copied, and the estimate's cells.
 #include "calc/figures.h"
 
+#include "calc/estimate.h"
 #include "calc/float_failure.h"
 #include "calc/recording_sheet.h"
 #include "tests/fake_sheet.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calc/figures.h"
+#include "calc/estimate.h"
 
 #include <QString>
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/estimate.h"
 #include "calc/figures.h"
 
 #include <QDate>
