@@ -4,7 +4,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace calc {
 
@@ -26,14 +25,9 @@ public:
     unsigned inputs() const { return inputs_; }
     void setInputs(unsigned inputs) { inputs_ = inputs; }
 
-    // A line the window adds below the message: which of its fields to check.
-    const std::string &note() const { return note_; }
-    void setNote(std::string note) { note_ = std::move(note); }
-
 private:
     std::string message_;
     unsigned inputs_ = 0;
-    std::string note_;
 };
 
 // A field text that is not a number; the message quotes the whole text.

@@ -270,7 +270,13 @@ void TForm1::connectHandlers()
     connect(V, &QComboBox::activated, this, [this] { runHandler(this, [this] { VChange(); }); });
     connect(D, &QComboBox::activated, this, [this] { runHandler(this, [this] { DChange(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] {
-        runHandler(this, [this] { Button1Click(); });
+        const auto calculate = [this] { Button1Click(); };
+        // The box names the fields whose values the failing step stops at (none for a text
+        // that is not a number).
+        const auto fieldsNamed = [this](const calc::FloatFailure &failure) {
+            return fieldsToCheck(*this, inKeyboardOrder(failure.inputs()));
+        };
+        runHandler(this, calculate, fieldsNamed);
         goToRefusedField();
     });
     connect(Button2, &QPushButton::clicked, this,
@@ -384,11 +390,9 @@ void TForm1::Button1Click()
     } catch (const calc::ConvertError &refused) {
         refusedInput = refused.input();
         throw;
-    } catch (calc::FloatFailure &failure) {
-        // The box names the fields whose values the failing step stops at, and the first of
-        // them is where the user is taken.
+    } catch (const calc::FloatFailure &failure) {
+        // The first of the fields the box names is where the user is taken.
         const std::vector<calc::Input> check = inKeyboardOrder(failure.inputs());
-        failure.setNote(fieldsToCheck(*this, check).toStdString());
         if (!check.empty())
             refusedInput = check.front();
         throw;

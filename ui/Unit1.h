@@ -6,8 +6,8 @@
 //   the fields and writes the figures through the window's sheet (the window as the
 //   calculation sees it, a calc::RecordingSheet: ui/window_layout.h maps each input and result
 //   to its control, and ui/result_rows.h keeps and shows the figures) → a failure arrives as a
-//   calc::FloatFailure → runHandler shows it in the error box, and the window keeps the figures
-//   written before it.
+//   calc::FloatFailure → runHandler shows it in the error box, with the fields to check that
+//   the window words for it below, and the window keeps the figures written before it.
 // A choice in a list runs VChange or DChange the same way, through runHandler.
 
 #include "calc/cost.h"
