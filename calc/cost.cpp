@@ -94,9 +94,15 @@ void calculate(CostSheet &sheet)
     Values values;
 
     const auto read = [&sheet, &values](Input input) {
-        const Extended value = StrToFloat(sheet.inputText(input));
-        values[static_cast<std::size_t>(input)] = value;
-        return value;
+        try {
+            const Extended value = StrToFloat(sheet.inputText(input));
+            values[static_cast<std::size_t>(input)] = value;
+            return value;
+        } catch (ConvertError &refused) {
+            // The window takes the user to the field of the refused text.
+            refused.setInput(input);
+            throw;
+        }
     };
     const auto show = [&sheet](Result result, double value) {
         sheet.setResultText(result, FloatToStr(RoundTo(value, -2)));

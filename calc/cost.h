@@ -139,12 +139,13 @@ inline constexpr std::string_view stepLetters = "PABCXYTWSKHRQ";
 
 // One press of "Рассчитать". Each field is read when its step needs it and each result is
 // written as soon as it is known, so a failure (a FloatFailure) leaves the earlier results
-// written and the later ones as they were. An arithmetic failure names the inputs to check
-// (FloatFailure::inputs): for a division by zero or zero by zero, those of the divisor that
-// read as zero, else those below 1E-100 in magnitude; for an overflow or a figure too large
-// to round, those of the failing step of 1E100 or more in magnitude; where that finds none,
-// every input of the step. It also tells the failing step (FloatFailure::step) and every input
-// that step is computed from (FloatFailure::stepInputs).
+// written and the later ones as they were. A text that is not a number stops it with a
+// ConvertError that names the input whose text it is (ConvertError::input). An arithmetic
+// failure names the inputs to check (FloatFailure::inputs): for a division by zero or zero by
+// zero, those of the divisor that read as zero, else those below 1E-100 in magnitude; for an
+// overflow or a figure too large to round, those of the failing step of 1E100 or more in
+// magnitude; where that finds none, every input of the step. It also tells the failing step
+// (FloatFailure::step) and every input that step is computed from (FloatFailure::stepInputs).
 void calculate(CostSheet &sheet);
 
 } // namespace calc

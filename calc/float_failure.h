@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace calc {
+
+enum class Input; // cost.h
 
 // A failure of reading or of arithmetic. The message is the text the error box shows; it is
 // kept whole, since a pasted field text may hold a NUL that what() would stop at.
@@ -33,16 +35,11 @@ public:
         stepInputs_ = inputs;
     }
 
-    // A line the window adds below the message: which of its fields to check.
-    const std::string &note() const { return note_; }
-    void setNote(std::string note) { note_ = std::move(note); }
-
 private:
     std::string message_;
     unsigned inputs_ = 0;
     int step_ = -1;
     unsigned stepInputs_ = 0;
-    std::string note_;
 };
 
 // A field text that is not a number; the message quotes the whole text.
@@ -53,6 +50,14 @@ public:
         : FloatFailure("'" + text + "' is not a valid floating point value")
     {
     }
+
+    // The input whose text a calculation refused, where the text was one; none for a text
+    // read otherwise.
+    std::optional<Input> input() const { return input_; }
+    void setInput(Input input) { input_ = input; }
+
+private:
+    std::optional<Input> input_;
 };
 
 // A non-zero value divided by zero.

@@ -3,6 +3,7 @@
 
 #include "calc/float_failure.h"
 #include "calc/number_text.h"
+#include "calc/recording_sheet.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -28,7 +29,7 @@ const CuttingMode *modeOf(const Model &model, int thickness)
 
 // The window as one cell sees it: the catalogue's texts in the fields the choice of the model
 // and the thickness writes, the user's in the others.
-class CellSheet : public calc::CostSheet
+class CellSheet : public calc::RecordingSheet
 {
 public:
     CellSheet(const LocalConditions &conditions, const Model &model, const CuttingMode &mode,
@@ -37,10 +38,18 @@ public:
     {
     }
 
-    std::string inputText(calc::Input input) const override
+    void showTotalUnit() override {}
+
+    void showShares(const calc::MetreShares &, double total) override
     {
-        lastRead = input;
-        ++reads;
+        figure.value = calc::RoundTo(total, -2);
+    }
+
+    Figure figure{};
+
+protected:
+    std::string textOf(calc::Input input) const override
+    {
         if (input == calc::Input::thickness)
             return std::to_string(thickness_);
         if (const ModelField *field = modelFieldOf(input))
@@ -48,9 +57,8 @@ public:
         return conditions_[input];
     }
 
-    void setResultText(calc::Result result, const std::string &text) override
+    void showResult(calc::Result result, const std::string &text) override
     {
-        ++written;
         switch (result) {
         case calc::Result::metreCost:
             figure.total = text;
@@ -65,18 +73,6 @@ public:
             break;
         }
     }
-
-    void showTotalUnit() override {}
-
-    void showShares(const calc::MetreShares &, double total) override
-    {
-        figure.value = calc::RoundTo(total, -2);
-    }
-
-    mutable calc::Input lastRead = calc::Input::thickness;
-    mutable int reads = 0;
-    int written = 0;
-    Figure figure{};
 
 private:
     const LocalConditions &conditions_;
@@ -96,6 +92,14 @@ Failure::Kind kindOf(const calc::FloatFailure &failure)
     return Failure::Kind::InvalidOperation;
 }
 
+// Where a cell's calculation stopped: the input whose text was refused, or the last one read
+// (every failure of a calculation comes after its first reads).
+calc::Input stoppedAt(const calc::FloatFailure &failure, const CellSheet &sheet)
+{
+    const auto *refused = dynamic_cast<const calc::ConvertError *>(&failure);
+    return refused && refused->input() ? *refused->input() : sheet.inputsRead().back();
+}
+
 Cell computeCell(const LocalConditions &conditions, const Model &model, int thickness)
 {
     Cell cell;
@@ -107,11 +111,15 @@ Cell computeCell(const LocalConditions &conditions, const Model &model, int thic
     try {
         calc::calculate(sheet);
     } catch (const calc::FloatFailure &failure) {
-        cell.failure = Failure{kindOf(failure), failure.message(), sheet.lastRead,
-                               sheet.reads,     sheet.written,     failure.inputs()};
+        cell.failure = Failure{.kind = kindOf(failure),
+                               .message = failure.message(),
+                               .lastRead = stoppedAt(failure, sheet),
+                               .reads = static_cast<int>(sheet.inputsRead().size()),
+                               .written = sheet.written(),
+                               .inputs = failure.inputs()};
     }
     // The total is the first result written.
-    if (sheet.written > 0)
+    if (sheet.written() > 0)
         cell.figure = std::move(sheet.figure);
     return cell;
 }

@@ -526,6 +526,69 @@ INSTANTIATE_TEST_SUITE_P(
                     found(in({Input::hours}))}),
     [](const testing::TestParamInfo<FailingStep> &info) { return std::string(info.param.name); });
 
+// A text refused, and where: the input whose text it is, on its first read or a later one.
+struct Refused
+{
+    const char *name;
+    std::map<Input, std::string> changes;
+    std::map<Input, std::string> onSecondRead; // texts an input holds from its second read on
+    Input input;                               // the input named
+    std::string text;                          // the text quoted
+};
+
+void PrintTo(const Refused &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class RefusedInput : public testing::TestWithParam<Refused>
+{
+};
+
+TEST_P(RefusedInput, NamesTheInputItWasReadFor)
+{
+    const Refused &c = GetParam();
+    ChangingSheet sheet;
+    for (const auto &[input, text] : c.changes)
+        sheet.inputs[input] = text;
+    sheet.onSecondRead = c.onSecondRead;
+    try {
+        calc::calculate(sheet);
+        FAIL() << "no failure";
+    } catch (const calc::ConvertError &e) {
+        EXPECT_EQ(e.input(), c.input);
+        EXPECT_EQ(e.message(), "'" + c.text + "' is not a valid floating point value");
+        EXPECT_EQ(e.inputs(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedInput,
+    testing::Values(
+        Refused{"Speed", {{Input::speed, "12.5"}}, {}, Input::speed, "12.5"},
+        Refused{"Utilisation", {{Input::util, "30 %"}}, {}, Input::util, "30 %"},
+        Refused{"ApparatusCost", {{Input::devcost, ""}}, {}, Input::devcost, ""},
+        Refused{"Hours", {{Input::hours, "восемь"}}, {}, Input::hours, "восемь"},
+        Refused{"TorchCost", {{Input::torchcost, "2950 руб"}}, {}, Input::torchcost, "2950 руб"},
+        Refused{"TorchLife", {{Input::torchlife, "-"}}, {}, Input::torchlife, "-"},
+        Refused{"Power", {{Input::power, "3O"}}, {}, Input::power, "3O"},
+        Refused{"Price", {{Input::price, "1,5,0"}}, {}, Input::price, "1,5,0"},
+        Refused{"ElectricityUtilisation", {{Input::eutil, "35%"}}, {}, Input::eutil, "35%"},
+        Refused{"CathodeCost", {{Input::cathcost, "69.62"}}, {}, Input::cathcost, "69.62"},
+        Refused{"CutLength", {{Input::cathlen, "1,,2"}}, {}, Input::cathlen, "1,,2"},
+        Refused{"NozzleCost", {{Input::nozcost, "E5"}}, {}, Input::nozcost, "E5"},
+        Refused{"Thickness", {{Input::thickness, "20 мм"}}, {}, Input::thickness, "20 мм"},
+        // the first refused in the calculation's order, not in the window's
+        Refused{"FirstOfSeveral",
+                {{Input::nozcost, "z"}, {Input::util, "x"}, {Input::devcost, "y"}},
+                {},
+                Input::util,
+                "x"},
+        // the cut length is read again for the nozzle, the hours for the daily throughput
+        Refused{"CutLengthOnItsSecondRead", {}, {{Input::cathlen, "3O"}}, Input::cathlen, "3O"},
+        Refused{"HoursOnTheirSecondRead", {}, {{Input::hours, "8 ч"}}, Input::hours, "8 ч"}),
+    [](const testing::TestParamInfo<Refused> &info) { return std::string(info.param.name); });
+
 TEST(FailingStepNames, NothingForATextThatIsNoNumber)
 {
     FakeSheet sheet;

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-// A window reduced to its texts, with a log of what the calculation did in which order.
-class FakeSheet : public calc::CostSheet
+// The texts the window starts with.
+inline std::map<calc::Input, std::string> startUpTexts()
 {
-public:
-    std::map<calc::Input, std::string> inputs = {
+    return {
         {calc::Input::power, "30"},       {calc::Input::devcost, "145730"},
         {calc::Input::torchcost, "2950"}, {calc::Input::cathcost, "69,62"},
         {calc::Input::nozcost, "79,65"},  {calc::Input::torchlife, "360"},
@@ -23,6 +22,13 @@ public:
         {calc::Input::hours, "8"},        {calc::Input::util, "30"},
         {calc::Input::eutil, "35"},
     };
+}
+
+// A window reduced to its texts, with a log of what the calculation did in which order.
+class FakeSheet : public calc::CostSheet
+{
+public:
+    std::map<calc::Input, std::string> inputs = startUpTexts();
     std::map<calc::Result, std::string> results;
     bool totalUnitShown = false;
     mutable std::vector<std::string> log;
@@ -56,4 +62,22 @@ public:
             texts.push_back(results.at(r));
         return texts;
     }
+};
+
+// A window whose text of an input changes after its first read, as no user can make it: only
+// the calculation knows which of two reads of an input it used.
+class ChangingSheet : public FakeSheet
+{
+public:
+    std::map<calc::Input, std::string> onSecondRead; // from an input's second read on
+
+    std::string inputText(calc::Input input) const override
+    {
+        std::string text = FakeSheet::inputText(input);
+        const auto later = onSecondRead.find(input);
+        return ++reads[input] > 1 && later != onSecondRead.end() ? later->second : text;
+    }
+
+private:
+    mutable std::map<calc::Input, int> reads;
 };

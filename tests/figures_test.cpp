@@ -3,11 +3,14 @@
 // the estimate may be copied, and the estimate's cells.
 #include "calc/figures.h"
 
+#include "calc/estimate.h"
 #include "calc/float_failure.h"
+#include "calc/recording_sheet.h"
 #include "tests/fake_sheet.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,28 +29,11 @@ using calc::Result;
 
 namespace {
 
-// The window reduced to its texts, keeping its figures as the window does: each with the texts
-// read before it was written.
-class FiguresSheet : public FakeSheet
+// The window reduced to its texts and its figures.
+struct FakeWindow
 {
-public:
+    std::map<Input, std::string> inputs = startUpTexts();
     calc::Figures figures;
-
-    std::string inputText(Input input) const override
-    {
-        std::string text = FakeSheet::inputText(input);
-        read[static_cast<std::size_t>(input)] = text;
-        return text;
-    }
-    void setResultText(Result result, const std::string &text) override
-    {
-        FakeSheet::setResultText(result, text);
-        figures.write(result, text, read);
-    }
-    void showShares(const calc::MetreShares &shares, double total) override
-    {
-        figures.setShares(shares, total);
-    }
 
     calc::InputTexts now() const
     {
@@ -65,9 +51,22 @@ public:
                 names.emplace_back(calc::nameOf(result));
         return names;
     }
+};
+
+// The window as one calculation sees it, keeping its figures as the window does: each with the
+// texts read before it was written.
+class FiguresSheet : public calc::RecordingSheet
+{
+public:
+    explicit FiguresSheet(FakeWindow &window) : RecordingSheet(window.figures), window(window) {}
+
+    void showTotalUnit() override {}
+
+protected:
+    std::string textOf(Input input) const override { return window.inputs.at(input); }
 
 private:
-    mutable calc::InputTexts read;
+    const FakeWindow &window;
 };
 
 // What the user does: types a text into an input, or presses «Рассчитать» (which may fail).
@@ -87,14 +86,15 @@ Step type(Input input, std::string text)
 }
 const Step calculate{Step::Calculate, Input::speed, {}};
 
-void apply(FiguresSheet &sheet, const std::vector<Step> &steps)
+void apply(FakeWindow &window, const std::vector<Step> &steps)
 {
     for (const Step &step : steps) {
         if (step.kind == Step::Type) {
-            sheet.inputs[step.input] = step.text;
+            window.inputs[step.input] = step.text;
             continue;
         }
         try {
+            FiguresSheet sheet(window);
             calc::calculate(sheet);
         } catch (const calc::FloatFailure &) {
             // The window shows the failure and carries on with what was written.
@@ -121,10 +121,10 @@ class StaleFigures : public testing::TestWithParam<StaleCase>
 TEST_P(StaleFigures, AreThoseComputedFromAChangedInput)
 {
     const StaleCase &c = GetParam();
-    FiguresSheet sheet;
-    apply(sheet, {calculate});
-    apply(sheet, c.steps);
-    EXPECT_EQ(sheet.stale(), c.stale);
+    FakeWindow window;
+    apply(window, {calculate});
+    apply(window, c.steps);
+    EXPECT_EQ(window.stale(), c.stale);
 }
 
 const std::vector<std::string> cost = {"metreCost", "sheetCost", "tonneCost"};
@@ -164,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StaleFigures, AnUnknownFigureIsNeverStale)
 {
-    FiguresSheet sheet;
-    apply(sheet, {type(Input::price, "1500")});
-    EXPECT_EQ(sheet.stale(), std::vector<std::string>());
+    FakeWindow window;
+    apply(window, {type(Input::price, "1500")});
+    EXPECT_EQ(window.stale(), std::vector<std::string>());
     // A first run that stops after the total: the figures it did not reach stay "?".
-    apply(sheet, {type(Input::thickness, ""), calculate, type(Input::thickness, "30")});
-    EXPECT_EQ(sheet.figures.shown(Result::sheetMass), "?");
-    EXPECT_EQ(sheet.stale(), std::vector<std::string>());
+    apply(window, {type(Input::thickness, ""), calculate, type(Input::thickness, "30")});
+    EXPECT_EQ(window.figures.shown(Result::sheetMass), "?");
+    EXPECT_EQ(window.stale(), std::vector<std::string>());
 }
 
 struct EstimateCase
@@ -192,9 +192,9 @@ class EstimateOffered : public testing::TestWithParam<EstimateCase>
 TEST_P(EstimateOffered, OnlyWhileEveryFigureIsCalculatedAndCurrent)
 {
     const EstimateCase &c = GetParam();
-    FiguresSheet sheet;
-    apply(sheet, c.steps);
-    EXPECT_EQ(sheet.figures.whyNoEstimate(sheet.now()), c.why);
+    FakeWindow window;
+    apply(window, c.steps);
+    EXPECT_EQ(window.figures.whyNoEstimate(window.now()), c.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,13 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Shares, ATotalWithoutABreakdownKeepsNoneOfThePreviousOne)
 {
-    FiguresSheet sheet;
-    apply(sheet, {calculate});
-    ASSERT_TRUE(sheet.figures.shares());
+    FakeWindow window;
+    apply(window, {calculate});
+    ASSERT_TRUE(window.figures.shares());
     // An apparatus share too large to round, cancelled by the cathode's: no breakdown.
-    apply(sheet, {type(Input::devcost, "2,7E25"), type(Input::cathcost, "-3E21"), calculate});
-    EXPECT_EQ(sheet.figures.shown(Result::metreCost), "1,77");
-    EXPECT_FALSE(sheet.figures.shares());
+    apply(window, {type(Input::devcost, "2,7E25"), type(Input::cathcost, "-3E21"), calculate});
+    EXPECT_EQ(window.figures.shown(Result::metreCost), "1,77");
+    EXPECT_FALSE(window.figures.shares());
 }
 
 // The estimate's own words and the window's captions and units, as the window hands them over.
@@ -274,8 +274,8 @@ Cell percent(const char *shown, const char *value)
 
 TEST(EstimateCells, TheTitleTheModelTheInputsTheFiguresTheSharesAndTheExplanation)
 {
-    FiguresSheet sheet;
-    apply(sheet, {calculate});
+    FakeWindow window;
+    apply(window, {calculate});
     const Rows expected = {
         {text("Заголовок"), text("24.12.2026")},
         {text("Аппарат"), text("ЗОЛК-30")},
@@ -300,17 +300,17 @@ TEST(EstimateCells, TheTitleTheModelTheInputsTheFiguresTheSharesAndTheExplanatio
         {text("Первая строка. ")},
         {text("Вторая строка.")},
     };
-    EXPECT_EQ(calc::estimateCells(words(), sheet.figures, sheet.now()), expected);
+    EXPECT_EQ(calc::estimateCells(words(), window.figures, window.now()), expected);
 }
 
 TEST(EstimateCells, InputsAsTheCalculationReadsThem)
 {
     // Written as a figure is shown, but not rounded: a trailing comma and leading zeros go,
     // every digit after the comma stays.
-    FiguresSheet sheet;
-    apply(sheet, {type(Input::price, "150,"), type(Input::hours, "008"),
-                  type(Input::cathcost, "69,625"), type(Input::power, "1E17"), calculate});
-    const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
+    FakeWindow window;
+    apply(window, {type(Input::price, "150,"), type(Input::hours, "008"),
+                   type(Input::cathcost, "69,625"), type(Input::power, "1E17"), calculate});
+    const Rows cells = calc::estimateCells(words(), window.figures, window.now());
     const Rows inputs(cells.begin() + 2, cells.begin() + 7);
     const Rows expected = {
         {text("Мощность"), number("1E17", "1E17"), text("кВт")},
@@ -327,10 +327,10 @@ TEST(EstimateCells, InputsAsTheCalculationReadsThem)
 TEST(EstimateCells, AShareWithoutAPercentageHasNoPercentageCell)
 {
     // Shares that cancel out: a total of 0, of which no percentage can be taken.
-    FiguresSheet sheet;
-    apply(sheet, {type(Input::devcost, "0"), type(Input::torchcost, "0"), type(Input::power, "0"),
-                  type(Input::cathcost, "1,5"), type(Input::nozcost, "-4,5"), calculate});
-    const Rows cells = calc::estimateCells(words(), sheet.figures, sheet.now());
+    FakeWindow window;
+    apply(window, {type(Input::devcost, "0"), type(Input::torchcost, "0"), type(Input::power, "0"),
+                   type(Input::cathcost, "1,5"), type(Input::nozcost, "-4,5"), calculate});
+    const Rows cells = calc::estimateCells(words(), window.figures, window.now());
     const Rows shares(cells.end() - 7, cells.end() - 2);
     const Rows expected = {
         {text("Доля: катод"), number("0,05", "0.05"), text("руб")},
@@ -344,9 +344,9 @@ TEST(EstimateCells, AShareWithoutAPercentageHasNoPercentageCell)
 
 TEST(EstimateCells, NoSharesWithoutABreakdown)
 {
-    FiguresSheet sheet;
-    apply(sheet, {type(Input::devcost, "2,7E25"), type(Input::cathcost, "-3E21"), calculate});
-    EXPECT_EQ(calc::estimateCells(words(), sheet.figures, sheet.now()).size(), 16u);
+    FakeWindow window;
+    apply(window, {type(Input::devcost, "2,7E25"), type(Input::cathcost, "-3E21"), calculate});
+    EXPECT_EQ(calc::estimateCells(words(), window.figures, window.now()).size(), 16u);
 }
 
 struct PercentCase

@@ -4,6 +4,7 @@
 // filter of the fields, the buttons by keyboard, and the same figures in every locale.
 #include "window_driver.h"
 
+#include "calc/float_failure.h"
 #include "ui/error_box.h"
 #include "ui/key_filter.h"
 #include "ui/window_inputs.h"
@@ -15,6 +16,7 @@
 
 #include <clocale>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -264,6 +266,8 @@ private slots:
     void failureIsReported_data();
     void failureIsReported();
     void failureReachesTheErrorBox();
+    void handlerFailureIsReportedWithItsNote_data();
+    void handlerFailureIsReportedWithItsNote();
     void errorBoxText_data();
     void errorBoxText();
     void resultsStayUntilTheNextCalculation();
@@ -344,6 +348,58 @@ void WindowCalculationTest::failureReachesTheErrorBox()
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, 1);
     QVERIFY(window->isVisible());
+}
+
+void WindowCalculationTest::handlerFailureIsReportedWithItsNote_data()
+{
+    QTest::addColumn<int>("thrown"); // 0 none, 1 an arithmetic failure, 2 a refused text, 3 other
+    QTest::addColumn<bool>("noted"); // a note is worded for a failure of the calculation
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("informatives");
+    QTest::addColumn<int>("notesWorded");
+    const QString zero = QStringLiteral("Floating point division by zero");
+    const QString refused = QStringLiteral("'x' is not a valid floating point value");
+    QTest::newRow("an arithmetic failure, noted")
+        << 1 << true << QStringList{zero + '.'} << QStringList{"inputs 5 of " + zero} << 1;
+    QTest::newRow("an arithmetic failure, no note")
+        << 1 << false << QStringList{zero + '.'} << QStringList{QString()} << 0;
+    QTest::newRow("a refused text, noted")
+        << 2 << true << QStringList{refused + '.'} << QStringList{"inputs 0 of " + refused} << 1;
+    QTest::newRow("another failure: no note worded")
+        << 3 << true << QStringList{QString::fromUtf8("Сбой.")} << QStringList{QString()} << 0;
+    QTest::newRow("no failure") << 0 << true << QStringList() << QStringList() << 0;
+}
+
+void WindowCalculationTest::handlerFailureIsReportedWithItsNote()
+{
+    QFETCH(int, thrown);
+    QFETCH(bool, noted);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, informatives);
+    QFETCH(int, notesWorded);
+    const auto handler = [thrown] {
+        if (thrown == 1) {
+            calc::ZeroDivide failure;
+            failure.setInputs(5);
+            throw failure;
+        }
+        if (thrown == 2)
+            throw calc::ConvertError("x");
+        if (thrown == 3)
+            throw std::runtime_error("Сбой");
+    };
+    // The note is worded for the very failure reported: it names its inputs and its message.
+    int worded = 0;
+    const FailureNote note = [&worded](const calc::FloatFailure &failure) {
+        ++worded;
+        return QStringLiteral("inputs %1 of %2")
+            .arg(failure.inputs())
+            .arg(QString::fromStdString(failure.message()));
+    };
+    QCOMPARE(reported->during([&] { runHandler(window.get(), handler, noted ? note : nullptr); }),
+             messages);
+    QCOMPARE(reported->informatives, informatives);
+    QCOMPARE(worded, notesWorded);
 }
 
 void WindowCalculationTest::errorBoxText_data()

@@ -220,6 +220,8 @@ private slots:
     void totalExplainsItsShares();
     void copyEstimate_data();
     void copyEstimate();
+    void copiedTextKeepsEveryCharacter_data();
+    void copiedTextKeepsEveryCharacter();
     void estimateOnlyWhenCurrent_data();
     void estimateOnlyWhenCurrent();
     void copyRefusedSaysWhy_data();
@@ -417,6 +419,29 @@ void WindowFiguresTest::copyEstimate()
     // Gnumeric's range: the same cells, a number with the format of its shown decimals.
     QCOMPARE(gnumericRows(copied->data(gnumericType)), asGnumericRows(expected));
 #endif
+}
+
+void WindowFiguresTest::copiedTextKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QString>("text");
+    // A cell's text loses one byte order mark at its start; the copied text keeps the next.
+    QTest::newRow("two byte order marks before the title")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                      "Расчёт")
+        << QChar(QChar::ByteOrderMark) + QString::fromUtf8("Расчёт\n");
+    QTest::newRow("a NUL inside") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b\n", 4);
+    QTest::newRow("a character beyond 16 bits")
+        << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80\n");
+}
+
+void WindowFiguresTest::copiedTextKeepsEveryCharacter()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QString, text);
+    const std::unique_ptr<QMimeData> copied(
+        tableMimeData({{calc::Cell::ofText(cell.toStdString())}}));
+    QCOMPARE(copied->text(), text);
 }
 
 void WindowFiguresTest::estimateOnlyWhenCurrent_data()

@@ -5,6 +5,7 @@
 #include "calc/failure_causes.h"
 #include "calc/float_failure.h"
 #include "calc/number_text.h"
+#include "calc/recording_sheet.h"
 #include "catalogue/choice.h"
 #include "ui/comparison/window.h"
 #include "ui/error_box.h"
@@ -103,38 +104,34 @@ void makeLabel(TForm1 &form, QWidget *parent, const layout::Label &row)
 
 } // namespace
 
-// The window as the calculation sees it. It keeps the texts it read, so that each figure
-// knows what it was computed from, and which input was read last, should it be refused.
-class TForm1::Sheet : public calc::CostSheet
+// The window as the calculation sees it: the texts of its fields, and its result rows, which
+// keep each figure with the texts it was computed from.
+class TForm1::Sheet : public calc::RecordingSheet
 {
 public:
-    explicit Sheet(TForm1 &form) : form(form) {}
-
-    std::string inputText(calc::Input input) const override
-    {
-        lastRead = input;
-        std::string &text = read[static_cast<std::size_t>(input)];
-        text = ::inputText(form, input).toStdString();
-        return text;
-    }
-
-    void setResultText(calc::Result result, const std::string &text) override
-    {
-        form.results->write(result, QString::fromStdString(text), read);
-    }
+    explicit Sheet(TForm1 &form) : RecordingSheet(form.results->figures()), form(form) {}
 
     void showTotalUnit() override { form.Label28->show(); }
 
     void showShares(const calc::MetreShares &shares, double total) override
     {
-        form.results->setShares(shares, total);
+        RecordingSheet::showShares(shares, total);
+        form.results->showShares();
     }
 
-    mutable std::optional<calc::Input> lastRead;
+protected:
+    std::string textOf(calc::Input input) const override
+    {
+        return ::inputText(form, input).toStdString();
+    }
+
+    void showResult(calc::Result result, const std::string &text) override
+    {
+        form.results->show(result, QString::fromStdString(text));
+    }
 
 private:
     TForm1 &form;
-    mutable calc::InputTexts read;
 };
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter(this))
@@ -275,7 +272,13 @@ void TForm1::connectHandlers()
     connect(V, &QComboBox::activated, this, [this] { runHandler(this, [this] { VChange(); }); });
     connect(D, &QComboBox::activated, this, [this] { runHandler(this, [this] { DChange(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] {
-        runHandler(this, [this] { Button1Click(); });
+        const auto calculate = [this] { Button1Click(); };
+        // The line below the box's message is the one the failed calculation worded: the
+        // fields to check, or what is wrong with a refused text.
+        const auto noteWorded = [this](const calc::FloatFailure &) {
+            return std::exchange(failureNote, QString());
+        };
+        runHandler(this, calculate, noteWorded);
         goToRefusedField();
     });
     connect(Button2, &QPushButton::clicked, this,
@@ -390,13 +393,13 @@ void TForm1::Button1Click()
     const auto refresh = qScopeGuard([this] { results->refresh(); });
     try {
         calc::calculate(sheet);
-    } catch (calc::ConvertError &failure) {
-        refusedInput = sheet.lastRead;
+    } catch (const calc::ConvertError &refused) {
+        refusedInput = refused.input();
         refusedTextSelected = true;
         if (refusedInput)
-            failure.setNote(refusalToCheck(*this, *refusedInput).toStdString());
+            failureNote = refusalToCheck(*this, *refusedInput);
         throw;
-    } catch (calc::FloatFailure &failure) {
+    } catch (const calc::FloatFailure &failure) {
         // The box names the fields the failing step stops at, found by trying each with its
         // reference text, and the first of them is where the user is taken. Named by magnitude
         // instead, a field is a certain cause only where it is a zero divisor: only then is its
@@ -404,7 +407,7 @@ void TForm1::Button1Click()
         const calc::Causes causes =
             calc::causesOf(failure, inputTexts(*this), referenceTexts(*this));
         const std::vector<calc::Input> check = inKeyboardOrder(causes.inputs);
-        failure.setNote(fieldsToCheck(*this, check).toStdString());
+        failureNote = fieldsToCheck(*this, check);
         if (!check.empty()) {
             refusedInput = check.front();
             refusedTextSelected =

@@ -4,9 +4,10 @@
 // The program's one window and its handlers. How a press of "Рассчитать" runs:
 //   Button1 clicked → runHandler (error_box.h) → Button1Click → calc::calculate, which reads
 //   the fields and writes the figures through the window's sheet (the window as the
-//   calculation sees it: ui/window_layout.h maps each input and result to its control, and
-//   ui/result_rows.h shows the figures) → a failure arrives as a calc::FloatFailure →
-//   runHandler shows it in the error box, and the window keeps the figures written before it.
+//   calculation sees it, a calc::RecordingSheet: ui/window_layout.h maps each input and result
+//   to its control, and ui/result_rows.h keeps and shows the figures) → a failure arrives as a
+//   calc::FloatFailure → runHandler shows it in the error box, with the fields to check that
+//   the window words for it below, and the window keeps the figures written before it.
 // A choice in a list runs VChange or DChange the same way, through runHandler.
 
 #include "calc/cost.h"
@@ -84,6 +85,8 @@ private:
     WindowMenus *menus = nullptr;
     // The input a calculation was reading when it refused a text.
     std::optional<calc::Input> refusedInput;
+    // The line the box shows below a failed calculation's message; empty for none.
+    QString failureNote;
     // Whether its text is selected there, or the caret put at its end.
     bool refusedTextSelected = true;
 };

@@ -258,13 +258,13 @@ void setErrorReporter(ErrorReporter given)
     reporter() = std::move(given);
 }
 
-void runHandler(QWidget *window, const std::function<void()> &handler)
+void runHandler(QWidget *window, const std::function<void()> &handler, const FailureNote &noteFor)
 {
     try {
         handler();
     } catch (const calc::FloatFailure &failure) {
         report(window, QString::fromStdString(failure.message()),
-               QString::fromStdString(failure.note()));
+               noteFor ? noteFor(failure) : QString());
     } catch (const std::exception &failure) {
         report(window, QString::fromLocal8Bit(failure.what()));
     }

@@ -78,17 +78,10 @@ QLabel *ResultRows::unitOf(calc::Result result) const
     return layout::rowOf(result).unit.of(form);
 }
 
-void ResultRows::write(calc::Result result, const QString &figure, const calc::InputTexts &read)
+void ResultRows::showShares()
 {
-    figures.write(result, utf8(figure), read);
-    show(result, figure);
-}
-
-void ResultRows::setShares(const calc::MetreShares &shares, double total)
-{
-    figures.setShares(shares, total);
     QStringList lines;
-    if (const calc::Shares &described = figures.shares())
+    if (const calc::Shares &described = figures_.shares())
         for (const calc::ShareFigure &share : *described)
             lines << qText(calc::shareLine(share));
     figureOf(calc::Result::metreCost)
@@ -127,7 +120,7 @@ void ResultRows::show(calc::Result result, const QString &text)
 
 bool ResultRows::isStale(calc::Result result) const
 {
-    return figures.isStale(result, inputTexts(form));
+    return figures_.isStale(result, inputTexts(form));
 }
 
 void ResultRows::refresh()
@@ -135,7 +128,7 @@ void ResultRows::refresh()
     const calc::InputTexts now = inputTexts(form);
     bool stale = false;
     for (calc::Result result : calc::allResults) {
-        figureOf(result)->setStale(figures.isStale(result, now));
+        figureOf(result)->setStale(figures_.isStale(result, now));
         stale = stale || figureOf(result)->isStale();
     }
     // What the brown means, said where it is seen, and told once as the first figure turns.
@@ -156,7 +149,7 @@ QString ResultRows::announcement() const
 
 std::optional<QString> ResultRows::whyNoEstimate() const
 {
-    return reasonFor(figures.whyNoEstimate(inputTexts(form)));
+    return reasonFor(figures_.whyNoEstimate(inputTexts(form)));
 }
 
 std::vector<calc::EstimateRow> ResultRows::estimate() const
@@ -182,7 +175,7 @@ std::vector<calc::EstimateRow> ResultRows::estimate() const
             utf8(unitOf(result)->text())};
     for (std::size_t line = 0; line < layout::explanationLines; ++line)
         words.notes.push_back(utf8(layout::fixedTexts[line].of(form)->text()));
-    return calc::estimateCells(words, figures, inputTexts(form));
+    return calc::estimateCells(words, figures_, inputTexts(form));
 }
 
 void ResultRows::copyEstimate()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calc/estimate.h"
 #include "calc/figures.h"
 
 #include <QDate>
@@ -34,11 +35,13 @@ public:
     // The rows' labels are among the window's controls, made before.
     ResultRows(QWidget &window, const WindowControls &controls);
 
-    // A calculation wrote `figure` for `result`, having read `read`. The figures are drawn
-    // as current or not once the calculation ends (refresh).
-    void write(calc::Result result, const QString &figure, const calc::InputTexts &read);
-    // A calculation wrote the total, made of these shares.
-    void setShares(const calc::MetreShares &shares, double total);
+    // The figures as calculations wrote them, each with the texts it was computed from, and
+    // the total's shares: a calculation writes them (calc::RecordingSheet), and shows each
+    // figure (show) and the shares (showShares). The figures are drawn as current or not once
+    // the calculation ends (refresh).
+    calc::Figures &figures() { return figures_; }
+    // The total's shares, as the figures now have them, explain it.
+    void showShares();
 
     // Shows a figure: its whole text in the label, its unit moved right where a long figure
     // would run into it, and the figure cut short where even then it has no room.
@@ -76,7 +79,7 @@ private:
 
     QWidget &window;
     const WindowControls &form;
-    calc::Figures figures;
+    calc::Figures figures_;
     NoticeBand *notices = nullptr; // made when first needed
     bool anyStale = false;
 };

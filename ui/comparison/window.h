@@ -6,7 +6,7 @@
 // change. It only reads the main window; a cell chosen in its table is handed to it, which
 // takes it as the user's own choice in the two lists.
 
-#include "calc/figures.h"
+#include "calc/estimate.h"
 #include "catalogue/comparison.h"
 
 #include <QDate>
