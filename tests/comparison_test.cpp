@@ -3,6 +3,7 @@
 
 #include "calc/number_text.h"
 #include "catalogue/choice.h"
+#include "tests/cell_window.h"
 #include "tests/fake_sheet.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +23,7 @@ namespace {
 // The local conditions as the window starts with them.
 catalogue::LocalConditions startUpConditions()
 {
-    const FakeSheet window;
-    catalogue::LocalConditions conditions;
-    for (Input input : catalogue::localInputs)
-        conditions[input] = window.inputs.at(input);
-    return conditions;
+    return conditionsWith({});
 }
 
 const catalogue::Cell &cellOf(const catalogue::Comparison &comparison, int model, int thickness)
@@ -454,14 +451,6 @@ TEST(Compare, FailureNamesTheInputsOfItsStep)
     EXPECT_EQ(namedBy(Input::price, "x", 3, 20), 0u);
 }
 
-// The window reduced to its texts, keeping the unrounded total it is shown.
-class TotalSheet : public FakeSheet
-{
-public:
-    std::optional<double> total;
-    void showShares(const calc::MetreShares &, double given) override { total = given; }
-};
-
 struct TrialCase
 {
     const char *name;
@@ -497,21 +486,7 @@ TEST_P(TryCell, IsTheWindowsCalculationWithOneTextReplaced)
         return;
     EXPECT_EQ(trial.cell.figure->total, c.total);
 
-    // The window after choosing the model and the thickness in its lists.
-    TotalSheet window;
-    const auto choice = catalogue::chooseModel(c.model);
-    ASSERT_TRUE(choice);
-    const auto item = std::ranges::find(choice->thicknesses, std::to_string(c.thickness));
-    ASSERT_NE(item, choice->thicknesses.end());
-    const auto mode =
-        catalogue::chooseThickness(c.model, static_cast<int>(item - choice->thicknesses.begin()));
-    ASSERT_TRUE(mode);
-    window.inputs[Input::power] = choice->power;
-    window.inputs[Input::devcost] = choice->devcost;
-    window.inputs[Input::torchcost] = choice->torchcost;
-    window.inputs[Input::speed] = mode->speed;
-    window.inputs[Input::cathlen] = mode->length;
-    window.inputs[Input::thickness] = *item;
+    TotalSheet window = windowAfterChoosing(c.model, c.thickness, startUpConditions());
     if (c.replaced)
         window.inputs[c.replaced->input] = c.replaced->text;
     try {

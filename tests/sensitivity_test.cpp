@@ -2,10 +2,9 @@
 #include "catalogue/sensitivity.h"
 
 #include "calc/number_text.h"
-#include "catalogue/choice.h"
 #include "catalogue/comparison.h"
+#include "tests/cell_window.h"
 #include "tests/exact_cost.h"
-#include "tests/fake_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -30,33 +29,15 @@ constexpr Input tabOrder[] = {
     Input::hours,     Input::util,    Input::eutil,
 };
 
-// The local conditions as the window starts with them, some changed.
-catalogue::LocalConditions conditionsWith(const std::map<Input, std::string> &changes)
-{
-    const FakeSheet window;
-    catalogue::LocalConditions conditions;
-    for (Input input : catalogue::localInputs)
-        conditions[input] = window.inputs.at(input);
-    for (const auto &[input, text] : changes)
-        conditions[input] = text;
-    return conditions;
-}
-
 // The values of the texts a cell's calculation reads, as the model and thickness choices in the
 // window write them, with the user's conditions in the other fields.
 exact::Values exactBasis(int model, int thickness, const catalogue::LocalConditions &conditions)
 {
-    const catalogue::Model &m = catalogue::models.at(static_cast<std::size_t>(model));
-    const auto mode = catalogue::chooseThickness(model, (thickness - m.firstThickness) /
-                                                            catalogue::thicknessStep);
+    const TotalSheet window = windowAfterChoosing(model, thickness, conditions);
     exact::Values values;
-    values[Input::power] = exact::ofText(m.power);
-    values[Input::devcost] = exact::ofText(m.devcost);
-    values[Input::torchcost] = exact::ofText(m.torchcost);
-    values[Input::speed] = exact::ofText(mode.value().speed);
-    values[Input::cathlen] = exact::ofText(mode.value().length);
-    for (Input input : catalogue::localInputs)
-        values[input] = exact::ofText(conditions[input]);
+    for (Input input : calc::allInputs)
+        if (calc::inputsOf(calc::Result::metreCost) & calc::bit(input))
+            values[input] = exact::ofText(window.inputs.at(input));
     return values;
 }
 
