@@ -35,6 +35,14 @@ std::string showTenths(std::int64_t tenths)
 
 } // namespace
 
+std::optional<std::string> percentOf(Extended part, double total)
+{
+    const std::optional<std::int64_t> tenths = percentTenths(part, total);
+    if (!tenths)
+        return std::nullopt;
+    return showTenths(*tenths);
+}
+
 std::optional<std::array<ShareFigure, 5>> describeShares(const MetreShares &shares, double total)
 {
     struct Share
@@ -58,7 +66,7 @@ std::optional<std::array<ShareFigure, 5>> describeShares(const MetreShares &shar
                      [](const Share &a, const Share &b) { return a.value > b.value; });
 
     std::array<ShareFigure, 5> figures;
-    std::array<std::optional<std::int64_t>, 5> tenths;
+    std::array<std::optional<std::string>, 5> percents;
     for (std::size_t k = 0; k < order.size(); ++k) {
         figures[k].name = order[k].name;
         try {
@@ -66,12 +74,13 @@ std::optional<std::array<ShareFigure, 5>> describeShares(const MetreShares &shar
         } catch (const FloatFailure &) {
             return std::nullopt;
         }
-        tenths[k] = percentTenths(order[k].value, total);
+        percents[k] = percentOf(order[k].value, total);
     }
     // Percentages for all five shares or for none: a missing one would read as nothing.
-    if (std::all_of(tenths.begin(), tenths.end(), [](const auto &t) { return t.has_value(); })) {
+    if (std::all_of(percents.begin(), percents.end(),
+                    [](const auto &p) { return p.has_value(); })) {
         for (std::size_t k = 0; k < figures.size(); ++k)
-            figures[k].percent = showTenths(*tenths[k]);
+            figures[k].percent = *percents[k];
     }
     return figures;
 }

@@ -27,6 +27,12 @@ struct ShareFigure
 // so that share is cancelled by another of the opposite sign. Throws no FloatFailure.
 std::optional<std::array<ShareFigure, 5>> describeShares(const MetreShares &shares, double total);
 
+// A part of the total as a percentage to one decimal, as the shares show theirs: tenths of a
+// per cent of the unrounded part in the unrounded total, rounded ties-to-even as the figures
+// are, its trailing zero kept and no sign on a zero ("42,0", "-3,5", "0,0"). None where the total
+// is zero or the part is no finite percentage that fits the 64-bit range.
+std::optional<std::string> percentOf(Extended part, double total);
+
 // One share as a line of text: "катод 2,32 руб (42,0 %)", or "катод 2,32 руб" without a
 // percentage.
 std::string shareLine(const ShareFigure &share);

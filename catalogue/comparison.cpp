@@ -27,14 +27,26 @@ const CuttingMode *modeOf(const Model &model, int thickness)
     return place ? &model.modes[*place] : nullptr;
 }
 
-// The window as one cell sees it: the catalogue's texts in the fields the choice of the model
-// and the thickness writes, the user's in the others.
+// An input's text as one cell of the comparison reads it: the catalogue's in the fields the
+// choice of the model and the thickness writes, the user's in the others.
+std::string textOf(const LocalConditions &conditions, const Model &model, const CuttingMode &mode,
+                   int thickness, calc::Input input)
+{
+    if (input == calc::Input::thickness)
+        return std::to_string(thickness);
+    if (const ModelField *field = modelFieldOf(input))
+        return std::string(referenceText(*field, model, mode));
+    return conditions[input];
+}
+
+// The window as one cell sees it, one of its texts replaced where a trial asks for it.
 class CellSheet : public calc::RecordingSheet
 {
 public:
     CellSheet(const LocalConditions &conditions, const Model &model, const CuttingMode &mode,
-              int thickness)
-        : conditions_(conditions), model_(model), mode_(mode), thickness_(thickness)
+              int thickness, const std::optional<Replacement> &replaced)
+        : conditions_(conditions), model_(model), mode_(mode), thickness_(thickness),
+          replaced_(replaced)
     {
     }
 
@@ -42,19 +54,19 @@ public:
 
     void showShares(const calc::MetreShares &, double total) override
     {
+        unrounded = total;
         figure.value = calc::RoundTo(total, -2);
     }
 
     Figure figure{};
+    std::optional<double> unrounded;
 
 protected:
     std::string textOf(calc::Input input) const override
     {
-        if (input == calc::Input::thickness)
-            return std::to_string(thickness_);
-        if (const ModelField *field = modelFieldOf(input))
-            return std::string(referenceText(*field, model_, mode_));
-        return conditions_[input];
+        if (replaced_ && replaced_->input == input)
+            return replaced_->text;
+        return catalogue::textOf(conditions_, model_, mode_, thickness_, input);
     }
 
     void showResult(calc::Result result, const std::string &text) override
@@ -79,6 +91,7 @@ private:
     const Model &model_;
     const CuttingMode &mode_;
     int thickness_;
+    const std::optional<Replacement> &replaced_;
 };
 
 Failure::Kind kindOf(const calc::FloatFailure &failure)
@@ -100,14 +113,16 @@ calc::Input stoppedAt(const calc::FloatFailure &failure, const CellSheet &sheet)
     return refused && refused->input() ? *refused->input() : sheet.inputsRead().back();
 }
 
-Cell computeCell(const LocalConditions &conditions, const Model &model, int thickness)
+Trial computeCell(const LocalConditions &conditions, const Model &model, int thickness,
+                  const std::optional<Replacement> &replaced)
 {
-    Cell cell;
+    Trial trial;
+    Cell &cell = trial.cell;
     const CuttingMode *mode = modeOf(model, thickness);
     if (!mode)
-        return cell;
+        return trial;
     cell.cuts = true;
-    CellSheet sheet(conditions, model, *mode, thickness);
+    CellSheet sheet(conditions, model, *mode, thickness, replaced);
     try {
         calc::calculate(sheet);
     } catch (const calc::FloatFailure &failure) {
@@ -119,9 +134,18 @@ Cell computeCell(const LocalConditions &conditions, const Model &model, int thic
                                .inputs = failure.inputs()};
     }
     // The total is the first result written.
-    if (sheet.written() > 0)
+    if (sheet.written() > 0) {
         cell.figure = std::move(sheet.figure);
-    return cell;
+        trial.unrounded = sheet.unrounded;
+    }
+    return trial;
+}
+
+const Model *modelAt(int modelIndex)
+{
+    if (modelIndex < 0 || modelIndex >= static_cast<int>(models.size()))
+        return nullptr;
+    return &models[static_cast<std::size_t>(modelIndex)];
 }
 
 } // namespace
@@ -149,9 +173,26 @@ Comparison compare(const LocalConditions &conditions)
         Row &row = comparison.rows[r];
         row.thickness = firstThickness + static_cast<int>(r) * thicknessStep;
         for (std::size_t m = 0; m < models.size(); ++m)
-            row.cells[m] = computeCell(conditions, models[m], row.thickness);
+            row.cells[m] = computeCell(conditions, models[m], row.thickness, std::nullopt).cell;
     }
     return comparison;
+}
+
+Trial tryCell(const LocalConditions &conditions, int modelIndex, int thickness,
+              const std::optional<Replacement> &replaced)
+{
+    const Model *model = modelAt(modelIndex);
+    return model ? computeCell(conditions, *model, thickness, replaced) : Trial{};
+}
+
+std::optional<std::string> cellText(const LocalConditions &conditions, int modelIndex,
+                                    int thickness, calc::Input input)
+{
+    const Model *model = modelAt(modelIndex);
+    const CuttingMode *mode = model ? modeOf(*model, thickness) : nullptr;
+    if (!mode)
+        return std::nullopt;
+    return textOf(conditions, *model, *mode, thickness, input);
 }
 
 std::array<bool, models.size()> cheapest(const Row &row)
@@ -212,13 +253,11 @@ std::vector<calc::Input> notNumbers(const LocalConditions &conditions)
 std::optional<std::string_view> catalogueText(int modelIndex, int thickness, calc::Input input)
 {
     const ModelField *field = modelFieldOf(input);
-    if (modelIndex < 0 || modelIndex >= static_cast<int>(models.size()) || !field)
+    const Model *model = modelAt(modelIndex);
+    const CuttingMode *mode = model ? modeOf(*model, thickness) : nullptr;
+    if (!field || !mode)
         return std::nullopt;
-    const Model &model = models[static_cast<std::size_t>(modelIndex)];
-    const CuttingMode *mode = modeOf(model, thickness);
-    if (!mode)
-        return std::nullopt;
-    return referenceText(*field, model, *mode);
+    return referenceText(*field, *model, *mode);
 }
 
 std::vector<calc::Input> differingFromCatalogue(int modelIndex, int thickness,

@@ -115,6 +115,29 @@ struct Comparison
 
 Comparison compare(const LocalConditions &conditions);
 
+// A text read in place of the one a cell's calculation would read for an input.
+struct Replacement
+{
+    calc::Input input;
+    std::string text;
+};
+
+// A cell's calculation, as compare makes it, with one input read otherwise; and the total
+// before it is rounded for showing, by which a change of an input is measured.
+struct Trial
+{
+    Cell cell;
+    std::optional<double> unrounded; // missing where the calculation stopped before the total
+};
+Trial tryCell(const LocalConditions &conditions, int modelIndex, int thickness,
+              const std::optional<Replacement> &replaced = std::nullopt);
+
+// The text a cell's calculation reads for an input: the catalogue's for the fields a model
+// writes, the row's thickness, the user's for the others. Nothing for an index outside the
+// models or a thickness the model does not cut.
+std::optional<std::string> cellText(const LocalConditions &conditions, int modelIndex,
+                                    int thickness, calc::Input input);
+
 // Which cells of a row hold its lowest figure, as shown: every one of them where several
 // figures round to the same hundredths.
 std::array<bool, models.size()> cheapest(const Row &row);

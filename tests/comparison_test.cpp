@@ -3,6 +3,7 @@
 
 #include "calc/number_text.h"
 #include "catalogue/choice.h"
+#include "tests/cell_window.h"
 #include "tests/fake_sheet.h"
 #include "tests/local_conditions.h"
 
@@ -444,6 +445,121 @@ TEST(Compare, FailureNamesTheInputsOfItsStep)
     // a text that is not a number names its field by where it stopped, not by its step
     EXPECT_EQ(namedBy(Input::price, "x", 3, 20), 0u);
 }
+
+struct TrialCase
+{
+    const char *name;
+    int model;
+    int thickness;
+    std::optional<catalogue::Replacement> replaced;
+    const char *total; // nullptr: no figure
+    std::optional<Failure::Kind> failure;
+};
+
+void PrintTo(const TrialCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TryCell : public testing::TestWithParam<TrialCase>
+{
+};
+
+// A trial is the main window's own calculation with the cell's texts in its fields and the one
+// text replaced, and keeps the total that calculation shows the shares of.
+TEST_P(TryCell, IsTheWindowsCalculationWithOneTextReplaced)
+{
+    const TrialCase &c = GetParam();
+    const catalogue::Trial trial =
+        catalogue::tryCell(startUpConditions(), c.model, c.thickness, c.replaced);
+    EXPECT_TRUE(trial.cell.cuts);
+    EXPECT_EQ(trial.cell.failure ? std::optional(trial.cell.failure->kind) : std::nullopt,
+              c.failure);
+    ASSERT_EQ(bool(trial.cell.figure), c.total != nullptr);
+    ASSERT_EQ(bool(trial.unrounded), c.total != nullptr);
+    if (!c.total)
+        return;
+    EXPECT_EQ(trial.cell.figure->total, c.total);
+
+    TotalSheet window = windowAfterChoosing(c.model, c.thickness, startUpConditions());
+    if (c.replaced)
+        window.inputs[c.replaced->input] = c.replaced->text;
+    try {
+        calc::calculate(window);
+    } catch (const calc::FloatFailure &) {
+    }
+    EXPECT_EQ(window.results[calc::Result::metreCost], c.total);
+    ASSERT_TRUE(window.total);
+    EXPECT_EQ(trial.unrounded, window.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TryCell,
+    testing::Values(TrialCase{"NothingReplaced", 2, 20, std::nullopt, "5,52", std::nullopt},
+                    // 0,26 more, as a speed a tenth lower makes it
+                    TrialCase{"ReferenceInput", 2, 20,
+                              catalogue::Replacement{Input::speed, "11,25"}, "5,78", std::nullopt},
+                    TrialCase{"LocalCondition", 4, 100, catalogue::Replacement{Input::price, "0"},
+                              "184,72", std::nullopt},
+                    // 5,52 + (2,32 + 0,88) × (30 / 27 - 1)
+                    TrialCase{"Rounded", 2, 20, catalogue::Replacement{Input::cathlen, "27"},
+                              "5,88", std::nullopt},
+                    TrialCase{"StoppedBeforeTheTotal", 2, 20,
+                              catalogue::Replacement{Input::cathlen, "0"}, nullptr,
+                              Failure::Kind::ZeroDivide},
+                    // the total is shown, the sheet's cost is too large to round
+                    TrialCase{"StoppedAfterTheTotal", 4, 100,
+                              catalogue::Replacement{Input::cathcost, "1E16"},
+                              "1,33333333333335E16", Failure::Kind::InvalidOperation}),
+    [](const testing::TestParamInfo<TrialCase> &info) { return std::string(info.param.name); });
+
+TEST(TryCell, NoTrialWhereTheModelDoesNotCut)
+{
+    const catalogue::LocalConditions conditions = startUpConditions();
+    for (const auto &[model, thickness] : {std::pair{4, 5}, {0, 45}, {5, 20}, {-1, 20}, {2, 22}}) {
+        const catalogue::Trial trial = catalogue::tryCell(conditions, model, thickness);
+        EXPECT_FALSE(trial.cell.cuts) << model << " at " << thickness << " mm";
+        EXPECT_FALSE(trial.cell.figure);
+        EXPECT_FALSE(trial.unrounded);
+    }
+}
+
+struct CellTextCase
+{
+    const char *name;
+    int model;
+    int thickness;
+    Input input;
+    std::optional<std::string> text;
+};
+
+void PrintTo(const CellTextCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CellText : public testing::TestWithParam<CellTextCase>
+{
+};
+
+TEST_P(CellText, IsWhatTheCellsCalculationReads)
+{
+    const CellTextCase &c = GetParam();
+    catalogue::LocalConditions conditions = startUpConditions();
+    conditions[Input::price] = "175";
+    EXPECT_EQ(catalogue::cellText(conditions, c.model, c.thickness, c.input), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CellText,
+    testing::Values(CellTextCase{"ModelsOwn", 3, 20, Input::devcost, "194110"},
+                    CellTextCase{"CuttingMode", 4, 100, Input::cathlen, "0,75"},
+                    CellTextCase{"Thickness", 4, 100, Input::thickness, "100"},
+                    CellTextCase{"LocalCondition", 0, 5, Input::price, "175"},
+                    CellTextCase{"StartUpLocalCondition", 0, 5, Input::torchlife, "360"},
+                    CellTextCase{"NotCut", 4, 5, Input::price, std::nullopt},
+                    CellTextCase{"NoSuchModel", 5, 20, Input::power, std::nullopt}),
+    [](const testing::TestParamInfo<CellTextCase> &info) { return std::string(info.param.name); });
 
 TEST(LocalConditions, HoldOnlyTheSevenLocalInputs)
 {

@@ -160,6 +160,42 @@ TEST(DescribeShares, PercentagesForAllSharesOrNone)
     EXPECT_EQ(lines({std::numeric_limits<double>::infinity(), 0, 0, 0, 0}, 1), std::nullopt);
 }
 
+struct PercentCase
+{
+    const char *name;
+    calc::Extended part;
+    double total;
+    std::optional<std::string> percent;
+};
+
+void PrintTo(const PercentCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PercentOf : public testing::TestWithParam<PercentCase>
+{
+};
+
+// The rule the shares' percentages follow, also used for a change of the total.
+TEST_P(PercentOf, TenthsOfTheUnroundedPart)
+{
+    const PercentCase &c = GetParam();
+    EXPECT_EQ(calc::percentOf(c.part, c.total), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentOf,
+    testing::Values(
+        // 1 and 3 of 80 are exactly 12,5 and 37,5 tenths: ties go to even
+        PercentCase{"TieDown", 1, 80, "1,2"}, PercentCase{"TieUp", 3, 80, "3,8"},
+        PercentCase{"Negative", -0.21L, 5.5, "-3,8"}, PercentCase{"Zero", -0.0001L, 5.5, "0,0"},
+        PercentCase{"WholeAndMore", 11, 5.5, "200,0"},
+        PercentCase{"ZeroTotal", 0.03L, 0, std::nullopt},
+        // 10^21 %, past the 64-bit range of the tenths
+        PercentCase{"BeyondRounding", 1e16L, 0.001, std::nullopt}),
+    [](const testing::TestParamInfo<PercentCase> &info) { return std::string(info.param.name); });
+
 TEST(CalculateShares, HandedOverOnceTheTotalIsWritten)
 {
     SharesSheet sheet;
