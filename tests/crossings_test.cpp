@@ -397,7 +397,8 @@ TEST_P(CrossingsFailure, IsReportedInPlaceOfCrossings)
 {
     const CrossingFailureCase &c = GetParam();
     std::optional<catalogue::Crossings> crossings;
-    ASSERT_NO_THROW(crossings = catalogue::crossingsAt(startUpConditionsWith(c.changes), 20, c.input));
+    ASSERT_NO_THROW(crossings =
+                        catalogue::crossingsAt(startUpConditionsWith(c.changes), 20, c.input));
     ASSERT_TRUE(crossings);
     ASSERT_TRUE(crossings->failure);
     EXPECT_EQ(crossings->failure->first, c.model);

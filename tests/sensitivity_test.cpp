@@ -261,10 +261,10 @@ TEST(Effects, InputsThatShowAlikeKeepTheOrderGiven)
 TEST(Effects, OfANoughtTotalHaveNoPercentage)
 {
     const auto effects = catalogue::effects(startUpConditionsWith({{Input::price, "0"},
-                                                            {Input::hours, "1E4000"},
-                                                            {Input::torchlife, "1E4000"},
-                                                            {Input::cathcost, "10"},
-                                                            {Input::nozcost, "-30"}}),
+                                                                   {Input::hours, "1E4000"},
+                                                                   {Input::torchlife, "1E4000"},
+                                                                   {Input::cathcost, "10"},
+                                                                   {Input::nozcost, "-30"}}),
                                             2, 20, tabOrder);
     ASSERT_TRUE(effects);
     ASSERT_FALSE(effects->failure);
@@ -318,7 +318,8 @@ TEST_P(EffectsFailure, IsReportedInPlaceOfFigures)
 {
     const FailureCase &c = GetParam();
     std::optional<catalogue::Effects> effects;
-    ASSERT_NO_THROW(effects = catalogue::effects(startUpConditionsWith(c.changes), 2, 20, tabOrder));
+    ASSERT_NO_THROW(effects =
+                        catalogue::effects(startUpConditionsWith(c.changes), 2, 20, tabOrder));
     ASSERT_TRUE(effects);
     if (c.unchanged) {
         ASSERT_TRUE(effects->failure);
