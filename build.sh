@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then starts the program
 # (./build.sh run) or runs every check (./build.sh test): the sources' format and the shell
-# scripts, the tests, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# 30 seconds of each fuzz target, and the model's tests built for Windows and run under Wine.
+# scripts, every file's copyright and licence, the tests, the tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, 30 seconds of each fuzz target, and the
+# model's tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh
@@ -25,10 +27,11 @@ if [ "$mode" = test ]; then
     # entry, the metainfo and the manual page, pack a .deb and put it through lintian; the
     # fuzzers need clang's libFuzzer runtime, only a recommendation of clang; the model's tests
     # run for Windows too, under Wine; the files git tracks are checked with clang-format
-    # (the C++ sources) and shellcheck (the scripts).
+    # (the C++ sources) and shellcheck (the scripts), and every file's copyright and licence
+    # with reuse.
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
         man-db lintian clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
-        ninja-build wine64 clang-format-14 shellcheck git)
+        ninja-build wine64 clang-format-14 shellcheck git reuse)
     # The error box's test changes the offscreen screen's size and free area through Qt's
     # private platform API.
     packages+=(qt6-base-private-dev)
@@ -78,6 +81,11 @@ run_tests() {
 for form in format scripts; do
     if tools/check_style.sh "$form"; then count 1 0; else count 0 1; fi
 done
+
+# Every file that git tracks, or that is new and not ignored, names its copyright and licence,
+# in a comment of its own or, where it can have none, in .reuse/dep5, and each licence named
+# has its text in LICENSES/: one count.
+if reuse lint; then count 1 0; else count 0 1; fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=ON
 cmake --build build -j "$jobs"

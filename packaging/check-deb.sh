@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Packs the build into a .deb in a scratch folder and checks what the package would put on
 # a machine and what it asks apt to bring along, and that Debian's and the desktop's own

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The error box on a 1280 × 1024 screen, and on screens made larger or smaller or partly covered
 // by a task bar: however long the message (a pasted column of figures, the longest text a field

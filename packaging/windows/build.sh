@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # The program for Windows x86-64, cross-built on Debian 12 with Debian's packages only:
 #   packaging/windows/build.sh        builds build-windows/zolk-cost-VERSION-win64.zip and

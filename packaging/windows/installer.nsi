@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # The installer of the Windows program, made by build.sh with Debian's makensis. It puts the
 # files of the zip into Program Files, one Start-menu entry for all users and the uninstaller's
