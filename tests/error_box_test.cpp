@@ -605,8 +605,10 @@ void ErrorBoxTest::pastedColumnFitsTheScreen()
 
 int main(int argc, char *argv[])
 {
-    // Before the application object exists: the offscreen screen, 1280 × 1024, from its file.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZOLK_SCREEN_CONFIG);
+    // Before the application object exists: the offscreen screen, 1280 × 1024, from its file;
+    // under Wayland (tools/wayland_tests.sh) the compositor's screen, of the same size.
+    if (qgetenv("QT_QPA_PLATFORM") != "wayland")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZOLK_SCREEN_CONFIG);
     QApplication app(argc, argv);
     ErrorBoxTest test;
     return QTest::qExec(&test, argc, argv);
