@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing from Debian's packages, builds, and then starts the program
 # (./build.sh run) or runs every check (./build.sh test): the sources' format and the shell
-# scripts, the tests, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# 30 seconds of each fuzz target, and the model's tests built for Windows and run under Wine.
+# scripts, every file's copyright and licence, the tests, some of the window's tests again
+# under Wayland, the tests again under AddressSanitizer and UndefinedBehaviorSanitizer, 30
+# seconds of each fuzz target, and the model's tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/packages.sh
@@ -25,13 +27,17 @@ if [ "$mode" = test ]; then
     # entry, the metainfo and the manual page, pack a .deb and put it through lintian; the
     # fuzzers need clang's libFuzzer runtime, only a recommendation of clang; the model's tests
     # run for Windows too, under Wine; the files git tracks are checked with clang-format
-    # (the C++ sources) and shellcheck (the scripts).
+    # (the C++ sources) and shellcheck (the scripts), and every file's copyright and licence
+    # with reuse.
     packages+=(libgtest-dev locales fonts-dejavu-core desktop-file-utils appstream dpkg-dev file
         man-db lintian clang-14 libclang-rt-14-dev g++-mingw-w64-x86-64-posix googletest
-        ninja-build wine64 clang-format-14 shellcheck git)
+        ninja-build wine64 clang-format-14 shellcheck git reuse)
     # The error box's test changes the offscreen screen's size and free area through Qt's
     # private platform API.
     packages+=(qt6-base-private-dev)
+    # Some of the window's tests run under a headless Weston too, on Qt's wayland platform,
+    # with a seat that tools/weston_seat.c adds to the compositor (built against libweston).
+    packages+=(weston qt6-wayland libweston-10-dev pkgconf)
 fi
 
 install_missing "${packages[@]}"
@@ -79,9 +85,21 @@ for form in format scripts; do
     if tools/check_style.sh "$form"; then count 1 0; else count 0 1; fi
 done
 
+# Every file that git tracks, or that is new and not ignored, names its copyright and licence,
+# in a comment of its own or, where it can have none, in .reuse/dep5, and each licence named
+# has its text in LICENSES/: one count.
+if reuse lint; then count 1 0; else count 0 1; fi
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZOLK_BUILD_TESTS=ON
 cmake --build build -j "$jobs"
 run_tests build
+
+# The start-up, the calculation, the error box, the figures and the comparison natively under
+# Wayland, from the same build: one count for each program. tools/wayland_tests.sh names the
+# cases it leaves out, and why.
+mkdir -p build/wayland
+tools/wayland_tests.sh build 2>&1 | tee build/wayland/run.log || true
+count_summary "$(sed -nE 's/^wayland: ([0-9]+) passed, ([0-9]+) failed$/\1 \2/p' build/wayland/run.log)"
 
 # The same tests with the sanitizers; -O1 keeps that build and its runs quick. A report
 # aborts the test that drew it, leaks included.

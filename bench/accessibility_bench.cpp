@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // What the calls a screen reader may make with the farthest offsets cost on the real window's
 // fields and figures: the time of each, the median of several runs, and how far the program's

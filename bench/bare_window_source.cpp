@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Writes the source of the bare window the start-up is measured against: the real window's
 // controls, texts, faces and places read from a constructed TForm1, recreated with plain Qt

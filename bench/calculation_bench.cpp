@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // One press of "Рассчитать" on the real window with the texts it starts with: reading the
 // fields, the calculation and writing the seven results; and one that fails on the longest

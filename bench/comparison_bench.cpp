@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The whole comparison of the five models at the user's prices, every model at every
 // thickness, as it is computed again whenever a field changes: with the texts the window

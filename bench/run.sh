@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Measures the program's start-up against a bare Qt window with the same controls, under Xvfb
 # and from outside the program: time to the window's map and to its first painted frame, and

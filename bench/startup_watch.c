@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Starts a program under an X server and reports, from outside and without the program's
 // help, how long it takes its window to be mapped and to paint its first frame, and the

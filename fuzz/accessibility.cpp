@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Sends the accessible interfaces of a field, a figure and a list every text, boundary,
 // selection and edit call a screen reader can make, with any offsets, on any texts, and checks

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Feeds thirteen arbitrary field texts to one press of "Рассчитать". The input holds the
 // texts in the order of calc::allInputs, one a line; the last takes the rest of the input.

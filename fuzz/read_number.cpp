@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Feeds arbitrary bytes to the number-text reader, and the doubles they make to the rounding
 // to hundredths and back through the shown text.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Builds the fuzz targets with clang and libFuzzer, runs each for SECONDS (default 30) side by
 # side, and reports how many inputs each one ran. Fails if any target crashed, broke one of

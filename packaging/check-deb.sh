@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Packs the build into a .deb in a scratch folder and checks what the package would put on
 # a machine and what it asks apt to bring along, and that Debian's and the desktop's own
@@ -31,6 +32,11 @@ depends=$(sed -n 's/^ Depends: //p' <<<"$info" | sed 's/ *([^)]*)//g; s/, */\n/g
 for dep in fonts-liberation qt6-translations-l10n libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -qxF -- "$dep" <<<"$depends" || fail "Depends lacks $dep"
 done
+# Qt's wayland platform is only suggested: the program runs through XWayland without it.
+grep -qx ' Suggests: qt6-wayland' <<<"$info" || fail "Suggests is not qt6-wayland"
+if grep -qE '^ (Depends|Recommends): .*qt6-wayland' <<<"$info"; then
+    fail "qt6-wayland is more than suggested"
+fi
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
 echo "$contents"

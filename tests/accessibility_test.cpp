@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // What a screen reader finds in the window: every field, list, button and result reached
 // from the window through the accessibility tree, with its name, its unit and its caption.

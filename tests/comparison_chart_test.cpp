@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The comparison's chart on its own: its axes and log ticks, a line per model, what it leaves
 // off and says so, what hovering shows, and that it paints what its geometry says.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The comparison window beside the main one: its table against the comparison of the models
 // (the cheapest of each row marked, «—» where a model does not cut), what it says while a field

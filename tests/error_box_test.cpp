@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The error box on a 1280 × 1024 screen, and on screens made larger or smaller or partly covered
 // by a task bar: however long the message (a pasted column of figures, the longest text a field
@@ -605,8 +606,10 @@ void ErrorBoxTest::pastedColumnFitsTheScreen()
 
 int main(int argc, char *argv[])
 {
-    // Before the application object exists: the offscreen screen, 1280 × 1024, from its file.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZOLK_SCREEN_CONFIG);
+    // Before the application object exists: the offscreen screen, 1280 × 1024, from its file;
+    // under Wayland (tools/wayland_tests.sh) the compositor's screen, of the same size.
+    if (qgetenv("QT_QPA_PLATFORM") != "wayland")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ZOLK_SCREEN_CONFIG);
     QApplication app(argc, argv);
     ErrorBoxTest test;
     return QTest::qExec(&test, argc, argv);

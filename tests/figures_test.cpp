@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The rules of the window's figures without a window: when a figure is not recalculated, when
 // the estimate may be copied, and the estimate's cells.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The window on a system without the narrow face it is laid out with: fontconfig sees only a
 // wider face (ZOLK_STAND_IN, from the configuration ZOLK_FONTS_CONF), which must be condensed

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Thousands of random user actions against the real window: keys and pasted junk in the
 // fields, model and thickness choices (and no choice at all), presses of "Рассчитать". The

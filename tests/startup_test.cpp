@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // What the window loads to come up: it is opened for one estimate, so nothing beyond what its
 // first frame needs.

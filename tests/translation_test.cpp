@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Qt's Russian texts are looked for beside the program before Qt's own translations folder:
 // the Windows build ships them there, with a Qt that has no such folder. This test has the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // «Рассчитать» on the real window: the figures of the start-up texts, the failures, the fields
 // they name and what the window keeps after them, the field the user is taken to, the keystroke

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // A model or a thickness chosen in its list, as a user picks it: what the choice writes into
 // the window, checked against the catalogue's own rows; a selection set from code runs no

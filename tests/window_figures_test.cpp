@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The figures after a calculation: drawn as not recalculated once an input they come from
 // changes, the total explained by its shares, each figure selectable and copied, and the whole

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The window as it starts: every control in its place with its text and face, no text running
 // into its neighbour, figures kept clear of their units, the Tab order, resizing and closing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # The checks of the sources' form that ./build.sh test runs, one at a time:
 #   tools/check_style.sh format    every C++ file git tracks is as clang-format-14 writes it

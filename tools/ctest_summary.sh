@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by build.sh, packaging/windows/build.sh and packaging/windows/model-tests.sh: the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 """Prints what Orca said after each key: one line per stop, from Orca's debug log and the
 times the keys were sent (tools/orca_transcript.sh)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # What a blind user hears: runs the Orca screen reader (in Russian, headless, under Xvfb with a
 # private session bus and the accessibility bus) against the window, changes each list and

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by the scripts that install what they need: installs what is missing from Debian's

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # The half of tools/spreadsheet_paste.sh that talks to LibreOffice and reads what was pasted.
 #

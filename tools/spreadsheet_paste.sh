@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # What a spreadsheet makes of «Копировать расчёт»: starts the program under Xvfb, presses
 # «Рассчитать», copies the estimate with Ctrl+Shift+C, then pastes it with Ctrl+V at A1 into

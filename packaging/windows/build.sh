@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # The program for Windows x86-64, cross-built on Debian 12 with Debian's packages only:
 #   packaging/windows/build.sh        builds build-windows/zolk-cost-VERSION-win64.zip and
@@ -289,8 +290,9 @@ start_desktop() {
     sleep 1
 }
 
+readonly display_name="Себестоимость реза ЗОЛК"
 readonly program_files="$wine_prefix/drive_c/Program Files/zolk-cost"
-readonly shortcut="$wine_prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Себестоимость реза ЗОЛК.lnk"
+readonly shortcut="$wine_prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/$display_name.lnk"
 readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.quntar.ZolkCost'
 readonly title="Расчет себестоимости 1 метра реза"
 readonly comparison_title="^Сравнение аппаратов ЗОЛК$"
@@ -397,6 +399,72 @@ check_installer() {
     check "the uninstaller is listed among the installed programs" listed_as_installed
 }
 
+# The uninstaller's entry in the list of installed programs, exported by Wine's regedit into
+# build-windows/uninstall-key.txt: reg query prints the display name's Cyrillic as question
+# marks. regedit wants the root key spelt out, and ends with 0 whether it exported or not.
+export_uninstall_key() {
+    local exported=$wine_prefix/drive_c/uninstall-key.reg
+    rm -f "$exported" "$out/uninstall-key.txt"
+    "$wine" regedit /E 'C:\uninstall-key.reg' "HKEY_LOCAL_MACHINE\\${uninstall_key#HKLM\\}" &&
+        [ -f "$exported" ] &&
+        iconv -f UTF-16 -t UTF-8 "$exported" | tr -d '\r' >"$out/uninstall-key.txt"
+}
+
+# uninstall_value NAME prints one value of the exported entry: a string unescaped, a DWORD in
+# decimal; it fails if the entry has no such value.
+uninstall_value() {
+    local line
+    line=$(grep -m 1 -F "\"$1\"=" "$out/uninstall-key.txt") || return 1
+    line=${line#\""$1"\"=}
+    case "$line" in
+    dword:*) echo $((16#${line#dword:})) ;;
+    \"*\")
+        # shellcheck disable=SC2001 # a back-reference: regedit writes \\ and \" for \ and "
+        sed 's/\\\(.\)/\1/g' <<<"${line:1:-1}"
+        ;;
+    *) return 1 ;;
+    esac
+}
+
+# has_value NAME EXPECTED: the entry's value NAME is EXPECTED, or it says what it is.
+has_value() {
+    local value
+    value=$(uninstall_value "$1") || {
+        echo "the uninstaller's entry has no $1" >&2
+        return 1
+    }
+    [ "$value" = "$2" ] || {
+        echo "$1 is '$value', not '$2'" >&2
+        return 1
+    }
+}
+
+# The size of the installed files, the uninstaller's included, in whole KiB, as the
+# installer's GetSize adds it up.
+installed_kib() {
+    find "$program_files" -type f -printf '%s\n' | awk '{ s += $1 } END { print int(s / 1024) }'
+}
+
+# check_uninstall_key VERSION: what the list of installed programs shows of the program, and
+# what it offers: removing it, quietly too, but not changing or repairing it.
+check_uninstall_key() {
+    local major minor _ dir='C:\Program Files\zolk-cost'
+    IFS=. read -r major minor _ <<<"$1"
+    check "regedit exports the uninstaller's entry" export_uninstall_key
+    check "the entry's DisplayName" has_value DisplayName "$display_name"
+    check "the entry's DisplayVersion" has_value DisplayVersion "$1"
+    check "the entry's VersionMajor" has_value VersionMajor "$((10#$major))"
+    check "the entry's VersionMinor" has_value VersionMinor "$((10#$minor))"
+    check "the entry's Publisher" has_value Publisher "The zolk-cost developers"
+    check "the entry's DisplayIcon" has_value DisplayIcon "$dir\zolk-cost.exe,0"
+    check "the entry's InstallLocation" has_value InstallLocation "$dir"
+    check "the entry's UninstallString" has_value UninstallString "\"$dir\uninstall.exe\""
+    check "the entry's QuietUninstallString" has_value QuietUninstallString "\"$dir\uninstall.exe\" /S"
+    check "the entry's EstimatedSize" has_value EstimatedSize "$(installed_kib)"
+    check "the entry's NoModify" has_value NoModify 1
+    check "the entry's NoRepair" has_value NoRepair 1
+}
+
 # The installed program, started as the Start menu starts it: the shortcut's target (Wine's
 # start.exe would not wait for it), in its working folder. It calculates, opens the comparison
 # with Ctrl+Shift+A and closes it with Escape, shows the error box for a division by zero and
@@ -497,6 +565,7 @@ main() {
     tests_under_wine
     start_desktop
     check_installer "$version"
+    check_uninstall_key "$version"
     check_installed_program
     check_without_fonts
     check_uninstaller

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced by packaging/windows/build.sh and model-tests.sh: GoogleTest built for Windows, and a

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Cross-compiling for Windows x86-64 with Debian's MinGW-w64 (the posix thread model, which
 # std::thread and Qt need). Used for the static Qt, GoogleTest and the program alike; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # The cost model and the reference data (calc/, catalogue/ and their GoogleTest tests, no Qt)
 # cross-built for Windows and run under Wine, into build-windows-model/: the part of the

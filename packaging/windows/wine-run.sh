@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Runs a Windows program of the build under Wine, as ctest (its emulator) and build.sh start
 # them, in the Wine prefix build.sh made (WINEPREFIX, by default build-windows/wine).
