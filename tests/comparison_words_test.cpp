@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // What the comparison says of its cells, of its failures, of what its figures are based on and
 // of what keeps them from being computed, in the window's words: the texts the comparison

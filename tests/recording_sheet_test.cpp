@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The record a sheet keeps of one calculation: the inputs in the order read, how many results
 // were written, and each figure with the texts read before it.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // What is wrong with a text that is not a number: where its reading stops decides it.
 #include "calc/refusal.h"

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // A table written in the clipboard's forms for a spreadsheet, byte for byte: its text, its
 // HTML, that HTML in the frame of byte offsets, and Gnumeric's range.

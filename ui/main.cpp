@@ -17,6 +17,11 @@ int main(int, char *argv[])
     // Linux and in the tests, which the window's fixed places are measured with.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#elif defined(Q_OS_LINUX)
+    // Through XWayland where a Wayland desktop has it: only X11 lets the window open centred on
+    // the screen and the comparison beside it. QT_QPA_PLATFORM=wayland runs it natively.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 #endif
     QApplication app(argc, args);
     setUpApplication();
