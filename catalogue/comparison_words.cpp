@@ -2,6 +2,8 @@
 #include "catalogue/comparison_words.h"
 
 #include "calc/figures.h"
+#include "calc/float_failure.h"
+#include "calc/number_text.h"
 #include "catalogue/choice.h"
 
 #include <algorithm>
@@ -152,6 +154,16 @@ std::string quoted(std::string_view text)
     return std::string(text.substr(0, kept)) + (halved ? "?" : "") + "…";
 }
 
+std::string conditionText(std::string_view text)
+{
+    // The estimate's rule for an input, so that the two never write one value two ways.
+    try {
+        return calc::FloatToStr(calc::StrToFloat(text));
+    } catch (const calc::FloatFailure &) {
+        return quoted(text);
+    }
+}
+
 std::string basisText(const ComparisonWords &words, const LocalConditions &conditions,
                       const std::vector<calc::Input> &differing)
 {
@@ -161,7 +173,7 @@ std::string basisText(const ComparisonWords &words, const LocalConditions &condi
         const calc::Input input = localInputs[i];
         const FieldWords &field = words.local.at(input);
         text += (i > 0 ? ", " : "") + withFirstLetter(field.caption, false) + ' ' +
-                quoted(conditions[input]) + ' ' + field.unit;
+                conditionText(conditions[input]) + ' ' + field.unit;
     }
     text += ". Цены катода и сопла " + words.nozzle + " и ресурс плазмотрона " + words.torch +
             " от " + words.model + " взяты для всех аппаратов.";
@@ -171,8 +183,20 @@ std::string basisText(const ComparisonWords &words, const LocalConditions &condi
             const ModelField *field = modelFieldOf(input);
             names.emplace_back(field ? field->word : std::string_view());
         }
-        text += ' ' + withFirstLetter(listed(names), true) +
-                " в окне не такие, как в каталоге: сравнение берёт каталожные.";
+        // «такой … каталожную» agrees with what it names: several, or the one word's gender.
+        struct Agreement
+        {
+            const char *such;
+            const char *catalogues;
+        };
+        const ModelField *one = differing.size() == 1 ? modelFieldOf(differing[0]) : nullptr;
+        const Agreement agreement =
+            !one                               ? Agreement{"такие", "каталожные"}
+            : one->gender == Gender::feminine  ? Agreement{"такая", "каталожную"}
+            : one->gender == Gender::masculine ? Agreement{"такой", "каталожный"}
+                                               : Agreement{"такое", "каталожное"};
+        text += ' ' + withFirstLetter(listed(names), true) + " в окне не " + agreement.such +
+                ", как в каталоге: сравнение берёт " + agreement.catalogues + '.';
     }
     return text;
 }

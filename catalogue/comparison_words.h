@@ -73,9 +73,13 @@ std::string failureText(const ComparisonWords &words, const Failure &failure);
 // as the window counts it, in UTF-16 units.
 std::string quoted(std::string_view text);
 
+// A local condition as the basis line writes it: the value read, as the estimate shows it
+// («150,» as 150, «008» as 8); a text that is not a number quoted.
+std::string conditionText(std::string_view text);
+
 // What the figures are based on: which values are the catalogue's and which the window's,
-// with the window's texts of the local conditions, and the reference fields whose values in
-// the window (`differing`, in the order of referenceInputs) the comparison does not take.
+// with the values of the local conditions, and the reference fields whose values in the window
+// (`differing`, in the order of referenceInputs) the comparison does not take.
 std::string basisText(const ComparisonWords &words, const LocalConditions &conditions,
                       const std::vector<calc::Input> &differing);
 

@@ -397,8 +397,22 @@ void ComparisonWindowTest::basisLine()
     // and its figures are still the catalogue's
     QCOMPARE(rowTexts(*comparison->table(), 20),
              listOf({"5,63", "5,18", "5,52", "3,85", "▼ 3,77"}));
-    // A long paste is quoted cut short.
+    // One of its own: said of it alone.
+    type(*window, {{"Edit13", "30"}, {"Edit8", "2950"}, {"Edit5", "30"}, {"Edit6", "150000"}});
+    QTRY_VERIFY(basis->text().endsWith("Стоимость аппарата в окне не такая, как в каталоге: "
+                                       "сравнение берёт каталожную."));
+    // The local conditions as the estimate writes the values read (another price first, so
+    // that the line is seen to change).
+    type(*window, {{"Edit1", "151"}});
+    QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 151 коп"));
+    type(*window, {{"Edit1", "150,"}, {"Edit3", "008"}});
+    QTRY_VERIFY(basis->text().contains(
+        "из окна — стоимость электроэнергии 150 коп./кВт*ч, количество рабочих часов в день 8 "
+        "час, "));
     type(*window, {{"Edit1", "1234567890123456789012345678901234567890"}});
+    QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 1,23456789012346E39 коп"));
+    // A long paste that is no number is quoted cut short.
+    type(*window, {{"Edit1", "1234567890123456789012345678901234567890x"}});
     QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 12345678901234567890123… коп"));
 }
 

@@ -288,11 +288,41 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, BasisText,
     testing::Values(
         BasisCase{"NothingDiffers", {}, {}, startUpFromTheWindow, ""},
+        // one word: the singular, of its gender; all five are feminine
         BasisCase{"OneDiffers",
                   {},
                   {Input::power},
                   startUpFromTheWindow,
-                  " Мощность в окне не такие, как в каталоге: сравнение берёт каталожные."},
+                  " Мощность в окне не такая, как в каталоге: сравнение берёт каталожную."},
+        BasisCase{"TheApparatusCostAlone",
+                  {},
+                  {Input::devcost},
+                  startUpFromTheWindow,
+                  " Стоимость аппарата в окне не такая, как в каталоге: сравнение берёт "
+                  "каталожную."},
+        BasisCase{"TheTorchCostAlone",
+                  {},
+                  {Input::torchcost},
+                  startUpFromTheWindow,
+                  " Стоимость плазмотрона в окне не такая, как в каталоге: сравнение берёт "
+                  "каталожную."},
+        BasisCase{"TheSpeedAlone",
+                  {},
+                  {Input::speed},
+                  startUpFromTheWindow,
+                  " Скорость резки в окне не такая, как в каталоге: сравнение берёт каталожную."},
+        BasisCase{"TheCutLengthAlone",
+                  {},
+                  {Input::cathlen},
+                  startUpFromTheWindow,
+                  " Длина реза 1 катодом в окне не такая, как в каталоге: сравнение берёт "
+                  "каталожную."},
+        BasisCase{"TwoDiffer",
+                  {},
+                  {Input::power, Input::speed},
+                  startUpFromTheWindow,
+                  " Мощность и скорость резки в окне не такие, как в каталоге: сравнение берёт "
+                  "каталожные."},
         BasisCase{"SeveralDiffer",
                   {},
                   {Input::power, Input::torchcost, Input::cathlen},
@@ -305,7 +335,16 @@ INSTANTIATE_TEST_SUITE_P(
                   startUpFromTheWindow,
                   " Мощность, стоимость аппарата, стоимость плазмотрона, скорость резки и длина "
                   "реза 1 катодом в окне не такие, как в каталоге: сравнение берёт каталожные."},
-        BasisCase{"TextsAsTheyAre",
+        // a number as the estimate writes the value read; a text that is none as it is
+        BasisCase{"ValuesAsRead",
+                  {{Input::price, "150,"}, {Input::hours, "008"}, {Input::util, " 30,50 "}},
+                  {},
+                  "стоимость электроэнергии 150 коп./кВт*ч, количество рабочих часов в день 8 "
+                  "час, коэфф. использования рабочего времени резчиком 30,5 %, коэфф. "
+                  "использования электроэнергии 35 %, стоимость катода ЭЛ-07 69,62 руб, "
+                  "стоимость сопла НЗ-25 79,65 руб, ресурс плазмотрона 360 час",
+                  ""},
+        BasisCase{"NotNumbersAsTheyAre",
                   {{Input::hours, "4E16"}, {Input::eutil, "35%"}, {Input::torchlife, ""}},
                   {},
                   "стоимость электроэнергии 150 коп./кВт*ч, количество рабочих часов в день 4E16 "
@@ -313,8 +352,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "электроэнергии 35% %, стоимость катода ЭЛ-07 69,62 руб, стоимость сопла НЗ-25 "
                   "79,65 руб, ресурс плазмотрона  час",
                   ""},
-        BasisCase{"LongTextCutShort",
+        BasisCase{"LongNumberAsRead",
                   {{Input::price, "1234567890123456789012345678901234567890"}},
+                  {},
+                  withPrice("1,23456789012346E39"),
+                  ""},
+        BasisCase{"LongTextCutShort",
+                  {{Input::price, "1234567890123456789012345678901234567890x"}},
                   {},
                   withPrice("12345678901234567890123…"),
                   ""},
