@@ -230,6 +230,40 @@ std::string problemText(const ComparisonWords &words, const LocalConditions &con
     return lines;
 }
 
+std::string noRankingText(const ComparisonWords &words, const LocalConditions &conditions,
+                          const Comparison &comparison, int thickness)
+{
+    if (!ranking(comparison, thickness).empty())
+        return {};
+    const std::string unavailable = "Сравнение недоступно: ";
+    const std::vector<calc::Input> refused = notNumbers(conditions);
+    if (!refused.empty()) {
+        std::vector<calc::Input> named = refused;
+        std::ranges::stable_sort(named, {}, [&words](calc::Input input) {
+            return std::ranges::find(words.keyboardOrder, input) - words.keyboardOrder.begin();
+        });
+        std::string names;
+        for (calc::Input input : named)
+            names += (names.empty() ? "«" : ", «") + words.local.at(input).caption + "»";
+        return unavailable + names + (named.size() > 1 ? " — не числа" : " — не число");
+    }
+    // Every cell of the row failed before its total: what failed, each once.
+    std::vector<std::string> failures;
+    if (const Row *row = comparison.row(thickness))
+        for (const Cell &cell : row->cells)
+            if (cell.failure) {
+                std::string text = failureText(words, *cell.failure);
+                if (std::ranges::find(failures, text) == failures.end())
+                    failures.push_back(std::move(text));
+            }
+    if (failures.empty())
+        return {};
+    std::string text = unavailable;
+    for (std::size_t i = 0; i < failures.size(); ++i)
+        text += (i > 0 ? "; " : "") + failures[i];
+    return text;
+}
+
 std::string listed(const std::vector<std::string> &items)
 {
     std::string text;

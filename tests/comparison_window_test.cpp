@@ -609,8 +609,21 @@ void ComparisonWindowTest::modelListTooltip_data()
         << "На 45 мм при ваших ценах: ЗОЛК-40 17,05 руб; ЗОЛК-50 17,82 руб; ЗОЛК-20 43,19 руб; "
            "ЗОЛК-30 45,99 руб" +
                keys;
-    QTest::newRow("not a number: the shortcut alone")
-        << Typing{{"Edit9", "360 час"}} << "20" << keys.mid(1);
+    QTest::newRow("not a number: why there is no ranking")
+        << Typing{{"Edit9", "360 час"}} << "20"
+        << "Сравнение недоступно: «Ресурс плазмотрона» — не число" + keys;
+    QTest::newRow("empty") << Typing{{"Edit1", ""}} << "20"
+                           << "Сравнение недоступно: «Стоимость электроэнергии» — не число" + keys;
+    QTest::newRow("several, in the order of the Tab key")
+        << Typing{{"Edit12", "35%"}, {"Edit11", "79.65"}} << "20"
+        << "Сравнение недоступно: «Стоимость сопла НЗ-25», «Коэфф. использования "
+           "электроэнергии» — не числа" +
+               keys;
+    QTest::newRow("every model failing at the thickness")
+        << Typing{{"Edit7", "0"}} << "45"
+        << "Сравнение недоступно: деление на ноль. Проверьте: «Коэфф. использования рабочего "
+           "времени резчиком»" +
+               keys;
 }
 
 void ComparisonWindowTest::modelListTooltip()

@@ -71,6 +71,8 @@ catalogue::ComparisonWords startUpWords()
     words.nozzle = "НЗ-25";
     words.torch = "ТР-25";
     words.model = "ЗОЛК-30";
+    words.keyboardOrder = {Input::cathcost, Input::nozcost, Input::torchlife, Input::price,
+                           Input::hours,    Input::util,    Input::eutil};
     words.fieldsToCheck = windowsCheckLine;
     return words;
 }
@@ -489,6 +491,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "Не всё рассчитано в ячейках: 1 — недопустимая операция. Проверьте: «Коэфф. "
                     "использования рабочего времени резчиком»"}),
     [](const testing::TestParamInfo<ProblemCase> &info) { return std::string(info.param.name); });
+
+struct NoRankingCase
+{
+    const char *name;
+    Changes changes;
+    int thickness;
+    const char *text;
+};
+
+void PrintTo(const NoRankingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NoRankingText : public testing::TestWithParam<NoRankingCase>
+{
+};
+
+TEST_P(NoRankingText, SaysWhyTheModelsAreNotRanked)
+{
+    const NoRankingCase &c = GetParam();
+    const catalogue::LocalConditions conditions = startUpConditionsWith(c.changes);
+    EXPECT_EQ(catalogue::noRankingText(startUpWords(), conditions, catalogue::compare(conditions),
+                                       c.thickness),
+              c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NoRankingText,
+    testing::Values(
+        NoRankingCase{"Ranked", {}, 20, ""},
+        // some models fail, the others are ranked
+        NoRankingCase{"SomeRanked", endlessHours, 10, ""},
+        NoRankingCase{"NotANumber",
+                      {{Input::price, "150 коп"}},
+                      20,
+                      "Сравнение недоступно: «Стоимость электроэнергии» — не число"},
+        NoRankingCase{"Empty",
+                      {{Input::torchlife, ""}},
+                      45,
+                      "Сравнение недоступно: «Ресурс плазмотрона» — не число"},
+        // all of them, in the order of the Tab key
+        NoRankingCase{"SeveralNotNumbers",
+                      {{Input::hours, "x"}, {Input::nozcost, "79.65"}, {Input::eutil, "35%"}},
+                      20,
+                      "Сравнение недоступно: «Стоимость сопла НЗ-25», «Количество рабочих часов "
+                      "в день», «Коэфф. использования электроэнергии» — не числа"},
+        NoRankingCase{"EveryCellOfTheRowFailing",
+                      {{Input::util, "0"}},
+                      20,
+                      "Сравнение недоступно: деление на ноль. Проверьте: «Коэфф. использования "
+                      "рабочего времени резчиком»"}),
+    [](const testing::TestParamInfo<NoRankingCase> &info) { return std::string(info.param.name); });
 
 struct ListedCase
 {

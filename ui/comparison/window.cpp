@@ -61,6 +61,10 @@ catalogue::ComparisonWords wordsOf(const WindowControls &form)
     words.fieldsToCheck = [&form, utf8](calc::InputSet inputs) {
         return utf8(fieldsToCheck(form, inKeyboardOrder(inputs)));
     };
+    calc::InputSet local = 0;
+    for (calc::Input input : catalogue::localInputs)
+        local |= calc::bit(input);
+    words.keyboardOrder = inKeyboardOrder(local);
     return words;
 }
 
@@ -379,8 +383,12 @@ void ComparisonWindow::showBeside()
 
 QString ComparisonWindow::modelListTip(const WindowControls &form)
 {
-    const std::string ranking =
-        catalogue::rankingText(catalogue::compare(conditionsOf(form)), currentThickness(form));
+    const catalogue::LocalConditions conditions = conditionsOf(form);
+    const catalogue::Comparison comparison = catalogue::compare(conditions);
+    const int thickness = currentThickness(form);
+    std::string ranking = catalogue::rankingText(comparison, thickness);
+    if (ranking.empty())
+        ranking = catalogue::noRankingText(wordsOf(form), conditions, comparison, thickness);
     const QString keys =
         QStringLiteral("Сравнить все: ") + comparisonKeys().toString(QKeySequence::NativeText);
     return ranking.empty() ? keys : qText(ranking) + u'\n' + keys;

@@ -40,8 +40,8 @@ public:
     // window's choice current, and brings it to the front.
     void showBeside();
 
-    // The model list's tooltip: the models ranked at the current thickness, and the shortcut;
-    // computed when it is asked for.
+    // The model list's tooltip: the models ranked at the current thickness, or why they are
+    // not, and the shortcut; computed when it is asked for.
     static QString modelListTip(const WindowControls &form);
 
     // The local conditions as they stand in the main window's fields.
