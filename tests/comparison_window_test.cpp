@@ -128,6 +128,30 @@ QStringList tableProblems(const QTableWidget &table, const catalogue::Comparison
     return problems;
 }
 
+// The headers drawn bold, columns first: by their own font, or as a header view draws a section
+// bold that holds a selected cell where it highlights sections.
+QStringList boldHeaders(const QTableWidget &table)
+{
+    const QItemSelectionModel *selection = table.selectionModel();
+    QStringList bold;
+    for (int m = 0; m < table.columnCount(); ++m)
+        if (table.horizontalHeaderItem(m)->font().bold() ||
+            (table.horizontalHeader()->highlightSections() &&
+             selection->columnIntersectsSelection(m, table.rootIndex())))
+            bold << table.horizontalHeaderItem(m)->text();
+    for (int r = 0; r < table.rowCount(); ++r)
+        if (table.verticalHeaderItem(r)->font().bold() ||
+            (table.verticalHeader()->highlightSections() &&
+             selection->rowIntersectsSelection(r, table.rootIndex())))
+            bold << table.verticalHeaderItem(r)->text();
+    return bold;
+}
+
+QPoint currentCell(const QTableWidget &table)
+{
+    return {table.currentColumn(), table.currentRow()};
+}
+
 // A table of a row of five cells at one thickness.
 using Five = std::array<const char *, 5>;
 QStringList listOf(const Five &texts)
@@ -419,9 +443,14 @@ void ComparisonWindowTest::basisLine()
 void ComparisonWindowTest::followsTheMainWindow()
 {
     ComparisonWindow *comparison = openComparison(*window);
-    const QTableWidget &table = *comparison->table();
+    QTableWidget &table = *comparison->table();
     auto *chart = comparison->findChild<ComparisonChart *>();
     auto *basis = comparison->findChild<QLabel *>("basis");
+    // It opens on the main window's choice.
+    QCOMPARE(currentCell(table), QPoint(2, rowOf(20)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-30", "20 мм"}));
+    // The user goes to another cell, which is not chosen.
+    table.setCurrentCell(rowOf(5), 0);
 
     // A key typed into a field.
     window->Edit1->setFocus();
@@ -433,6 +462,9 @@ void ComparisonWindowTest::followsTheMainWindow()
     QVERIFY(basis->text().contains("стоимость электроэнергии 1500 коп"));
     QVERIFY(chart->accessibleDescription().endsWith(QString::fromStdString(
         "на 20 мм дешевле всего ЗОЛК-40: " + dearer.row(20)->cells[3].figure->total + " руб")));
+    // The cell the user went to stays, and only the choice's headers are bold.
+    QCOMPARE(currentCell(table), QPoint(0, rowOf(5)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-30", "20 мм"}));
 
     // Another model and thickness chosen in the main window: the current line, row and column.
     QVERIFY(driver::chooseItem(window->V, 4));
@@ -446,9 +478,14 @@ void ComparisonWindowTest::followsTheMainWindow()
     QVERIFY(table.verticalHeaderItem(rowOf(50))->font().bold());
     QVERIFY(!table.verticalHeaderItem(rowOf(20))->font().bold());
     QVERIFY(basis->text().contains("сопла НЗ-35 и ресурс плазмотрона ТР-35 от ЗОЛК-50"));
+    // The current cell goes to the choice, and no header stays bold for the old one.
+    QCOMPARE(currentCell(table), QPoint(4, rowOf(50)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-50", "50 мм"}));
     // A thickness selected from code writes no field, and is followed all the same.
     window->D->setCurrentIndex(window->D->findText("35"));
     QTRY_VERIFY(table.verticalHeaderItem(rowOf(35))->font().bold());
+    QCOMPARE(currentCell(table), QPoint(4, rowOf(35)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-50", "35 мм"}));
 
     // Closed, it catches up as it is opened again.
     comparison->close();

@@ -30,6 +30,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -131,6 +132,10 @@ void ComparisonWindow::createControls()
     cells->setWordWrap(false);
     cells->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     cells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A bold header is the main window's model or thickness alone: the headers do not also
+    // stand out for the cell the keyboard is on.
+    cells->horizontalHeader()->setHighlightSections(false);
+    cells->verticalHeader()->setHighlightSections(false);
     cells->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     cells->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     cells->horizontalHeader()->setMinimumSectionSize(
@@ -220,26 +225,44 @@ void ComparisonWindow::showComparison()
     problems->setText(problem);
     problems->setVisible(!problem.isEmpty());
     fillTable();
+    showChoice();
+}
+
+void ComparisonWindow::showChoice()
+{
+    const int model = form.V->currentIndex();
+    const int thickness = currentThickness(form);
+    const auto bold = [](QTableWidgetItem *header, bool chosen) {
+        QFont font = header->font();
+        font.setBold(chosen);
+        header->setFont(font);
+    };
+    for (int m = 0; m < int(catalogue::models.size()); ++m)
+        bold(cells->horizontalHeaderItem(m), m == model);
+    for (std::size_t r = 0; r < current.rows.size(); ++r)
+        bold(cells->verticalHeaderItem(int(r)), current.rows[r].thickness == thickness);
+    // The current cell moves only with the choice, not as a price is typed, so that a cell
+    // the user went to stays where it is until the main window chooses another.
+    if (std::pair(model, thickness) != shownChoice)
+        makeChoiceCurrent();
+}
+
+void ComparisonWindow::makeChoiceCurrent()
+{
+    const int model = form.V->currentIndex();
+    const int thickness = currentThickness(form);
+    shownChoice = {model, thickness};
+    const std::optional<std::size_t> row =
+        catalogue::placeInList(thickness, catalogue::firstThickness, catalogue::lastThickness);
+    if (model >= 0 && row)
+        cells->setCurrentCell(int(*row), model);
 }
 
 void ComparisonWindow::fillTable()
 {
-    const int model = form.V->currentIndex();
-    const int thickness = currentThickness(form);
-    for (int m = 0; m < int(catalogue::models.size()); ++m) {
-        QTableWidgetItem *header = cells->horizontalHeaderItem(m);
-        QFont font = header->font();
-        font.setBold(m == model);
-        header->setFont(font);
-    }
     const catalogue::ComparisonWords words = wordsOf(form);
     for (std::size_t r = 0; r < current.rows.size(); ++r) {
         const catalogue::Row &row = current.rows[r];
-        QTableWidgetItem *header = cells->verticalHeaderItem(int(r));
-        QFont headerFont = header->font();
-        headerFont.setBold(row.thickness == thickness);
-        header->setFont(headerFont);
-
         const std::array<bool, catalogue::models.size()> marks = catalogue::cheapest(row);
         for (std::size_t m = 0; m < row.cells.size(); ++m) {
             const catalogue::Cell &cell = row.cells[m];
@@ -370,11 +393,7 @@ void ComparisonWindow::showBeside()
         placed = true;
     }
     // The cell of the main window's choice, for the keyboard to start from.
-    const int model = form.V->currentIndex();
-    const std::optional<std::size_t> row = catalogue::placeInList(
-        currentThickness(form), catalogue::firstThickness, catalogue::lastThickness);
-    if (model >= 0 && row)
-        cells->setCurrentCell(int(*row), model);
+    makeChoiceCurrent();
     show();
     raise();
     activateWindow();

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ComparisonChart;
@@ -75,6 +76,8 @@ private:
     void refresh();
     void showComparison(); // the comparison as it was last computed
     void fillTable();
+    void showChoice(); // the main window's model and thickness, in the table
+    void makeChoiceCurrent();
     std::string basisText() const;
     std::string problemText() const;
     void showTableMenu(const QPoint &place);
@@ -90,4 +93,5 @@ private:
     QTimer *pending = nullptr; // a refresh once this turn of the event loop ends
     bool behind = false;       // the main window changed while this one was hidden
     bool placed = false;
+    std::pair<int, int> shownChoice{-1, 0}; // the model and thickness whose cell was made current
 };
