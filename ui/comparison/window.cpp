@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <utility>
@@ -226,6 +227,7 @@ void ComparisonWindow::showComparison()
     problems->setVisible(!problem.isEmpty());
     fillTable();
     showChoice();
+    fitLeastSize();
 }
 
 void ComparisonWindow::showChoice()
@@ -373,15 +375,53 @@ void ComparisonWindow::showTableMenu(const QPoint &place)
     menu->popup(cells->viewport()->mapToGlobal(place));
 }
 
+QSize ComparisonWindow::leastSize() const
+{
+    // The layout's least size takes a wrapped line's height at a width of the line's own; at
+    // the window's least width the lines wrap further, and the chart would lose that height.
+    const QSize least = layout()->totalMinimumSize();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = least.width() - margins.left() - margins.right();
+    int height = margins.top() + margins.bottom();
+    int shown = 0;
+    for (int i = 0; i < layout()->count(); ++i) {
+        const QLayoutItem *item = layout()->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        height += item->hasHeightForWidth()
+                      ? std::max(item->heightForWidth(width), item->minimumSize().height())
+                      : item->minimumSize().height();
+        ++shown;
+    }
+    height += std::max(shown - 1, 0) * std::max(layout()->spacing(), 0);
+    return {least.width(), std::max(least.height(), height)};
+}
+
+void ComparisonWindow::fitLeastSize()
+{
+    if (const QSize least = leastSize(); least != minimumSize())
+        setMinimumSize(least);
+}
+
 QSize ComparisonWindow::preferredSize() const
 {
     // Room for the whole table under a chart of its preferred size.
-    return layout()->sizeHint().expandedTo(minimumSizeHint());
+    return layout()->sizeHint().expandedTo(leastSize());
+}
+
+void ComparisonWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitLeastSize();
+    QWidget::changeEvent(event);
 }
 
 void ComparisonWindow::showBeside()
 {
-    if (!placed) {
+    // Placed at its own size each time it opens, whatever size it was left at.
+    if (!isVisible()) {
+        ensurePolished();
+        fitLeastSize();
         QList<QRect> screens;
         if (const QScreen *screen = main.screen())
             for (const QScreen *sibling : screen->virtualSiblings())
@@ -389,8 +429,9 @@ void ComparisonWindow::showBeside()
         const QRect frame = main.frameGeometry(), client = main.geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        setGeometry(comparisonPlace(screens, frame, margins, preferredSize(), minimumSizeHint()));
-        placed = true;
+        lastPlace = comparisonPlace(screens, frame, controlsToKeepClear(client.topLeft()), margins,
+                                    preferredSize(), minimumSize());
+        setGeometry(lastPlace->geometry);
     }
     // The cell of the main window's choice, for the keyboard to start from.
     makeChoiceCurrent();

@@ -8,12 +8,14 @@
 
 #include "calc/figures.h"
 #include "catalogue/comparison.h"
+#include "ui/comparison/placement.h"
 
 #include <QDate>
 #include <QKeySequence>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +39,9 @@ public:
     // closes with it, and never keeps the program running once the main window is closed.
     ComparisonWindow(QWidget &main, const WindowControls &form);
 
-    // Shows it beside the main window (placed there the first time) with the cell of the main
-    // window's choice current, and brings it to the front.
+    // Shows it beside the main window (placed anew at its own size each time it opens, by
+    // comparisonPlace) with the cell of the main window's choice current, and brings it to the
+    // front.
     void showBeside();
 
     // The model list's tooltip: the models ranked at the current thickness, or why they are
@@ -59,6 +62,9 @@ public:
     // thickness the model does not cut chooses nothing.
     void choose(int row, int column);
 
+    // Where it was last placed as it opened, and how; nothing before it first opens.
+    const std::optional<ComparisonPlace> &place() const { return lastPlace; }
+
     // The day a copy is dated by; today's unless a test sets another.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
@@ -69,6 +75,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
@@ -82,6 +89,9 @@ private:
     std::string problemText() const;
     void showTableMenu(const QPoint &place);
     QSize preferredSize() const;
+    // Its least size: the table scrolls, the lines above it wrap, and nothing else is cut.
+    QSize leastSize() const;
+    void fitLeastSize();
 
     QWidget &main;
     const WindowControls &form;
@@ -90,8 +100,8 @@ private:
     QLabel *basis = nullptr;
     QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none
     QTableWidget *cells = nullptr;
-    QTimer *pending = nullptr; // a refresh once this turn of the event loop ends
-    bool behind = false;       // the main window changed while this one was hidden
-    bool placed = false;
+    QTimer *pending = nullptr;              // a refresh once this turn of the event loop ends
+    bool behind = false;                    // the main window changed while this one was hidden
     std::pair<int, int> shownChoice{-1, 0}; // the model and thickness whose cell was made current
+    std::optional<ComparisonPlace> lastPlace;
 };
