@@ -29,6 +29,14 @@ struct ModelChoice
     std::string_view torch;  // the torch's designation, beside its cost
 };
 
+// The grammatical gender of a word, which the words said of it agree with.
+enum class Gender
+{
+    masculine,
+    feminine,
+    neuter,
+};
+
 // A field a model choice writes: the input it is, the choice's text for it, where the catalogue
 // keeps that text (the model's own row, or the cutting mode of a thickness) and what the
 // comparison calls it.
@@ -39,16 +47,17 @@ struct ModelField
     std::string_view Model::*model;      // null for a value of the cutting mode
     std::string_view CuttingMode::*mode; // null for a value of the model
     std::string_view word;
+    Gender gender; // of the word's head noun
 };
 
 // In the order a model choice writes them.
 // clang-format off
 inline constexpr std::array modelFields = {
-    ModelField{calc::Input::power,     &ModelChoice::power,     &Model::power,     nullptr,              "мощность"},
-    ModelField{calc::Input::speed,     &ModelChoice::speed,     nullptr,           &CuttingMode::speed,  "скорость резки"},
-    ModelField{calc::Input::cathlen,   &ModelChoice::length,    nullptr,           &CuttingMode::length, "длина реза 1 катодом"},
-    ModelField{calc::Input::devcost,   &ModelChoice::devcost,   &Model::devcost,   nullptr,              "стоимость аппарата"},
-    ModelField{calc::Input::torchcost, &ModelChoice::torchcost, &Model::torchcost, nullptr,              "стоимость плазмотрона"},
+    ModelField{calc::Input::power,     &ModelChoice::power,     &Model::power,     nullptr,              "мощность",              Gender::feminine},
+    ModelField{calc::Input::speed,     &ModelChoice::speed,     nullptr,           &CuttingMode::speed,  "скорость резки",        Gender::feminine},
+    ModelField{calc::Input::cathlen,   &ModelChoice::length,    nullptr,           &CuttingMode::length, "длина реза 1 катодом",  Gender::feminine},
+    ModelField{calc::Input::devcost,   &ModelChoice::devcost,   &Model::devcost,   nullptr,              "стоимость аппарата",    Gender::feminine},
+    ModelField{calc::Input::torchcost, &ModelChoice::torchcost, &Model::torchcost, nullptr,              "стоимость плазмотрона", Gender::feminine},
 };
 // clang-format on
 

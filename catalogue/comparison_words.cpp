@@ -3,6 +3,8 @@
 #include "catalogue/comparison_words.h"
 
 #include "calc/figures.h"
+#include "calc/float_failure.h"
+#include "calc/number_text.h"
 #include "catalogue/choice.h"
 
 #include <algorithm>
@@ -153,6 +155,16 @@ std::string quoted(std::string_view text)
     return std::string(text.substr(0, kept)) + (halved ? "?" : "") + "…";
 }
 
+std::string conditionText(std::string_view text)
+{
+    // The estimate's rule for an input, so that the two never write one value two ways.
+    try {
+        return calc::FloatToStr(calc::StrToFloat(text));
+    } catch (const calc::FloatFailure &) {
+        return quoted(text);
+    }
+}
+
 std::string basisText(const ComparisonWords &words, const LocalConditions &conditions,
                       const std::vector<calc::Input> &differing)
 {
@@ -162,7 +174,7 @@ std::string basisText(const ComparisonWords &words, const LocalConditions &condi
         const calc::Input input = localInputs[i];
         const FieldWords &field = words.local.at(input);
         text += (i > 0 ? ", " : "") + withFirstLetter(field.caption, false) + ' ' +
-                quoted(conditions[input]) + ' ' + field.unit;
+                conditionText(conditions[input]) + ' ' + field.unit;
     }
     text += ". Цены катода и сопла " + words.nozzle + " и ресурс плазмотрона " + words.torch +
             " от " + words.model + " взяты для всех аппаратов.";
@@ -172,8 +184,20 @@ std::string basisText(const ComparisonWords &words, const LocalConditions &condi
             const ModelField *field = modelFieldOf(input);
             names.emplace_back(field ? field->word : std::string_view());
         }
-        text += ' ' + withFirstLetter(listed(names), true) +
-                " в окне не такие, как в каталоге: сравнение берёт каталожные.";
+        // «такой … каталожную» agrees with what it names: several, or the one word's gender.
+        struct Agreement
+        {
+            const char *such;
+            const char *catalogues;
+        };
+        const ModelField *one = differing.size() == 1 ? modelFieldOf(differing[0]) : nullptr;
+        const Agreement agreement =
+            !one                               ? Agreement{"такие", "каталожные"}
+            : one->gender == Gender::feminine  ? Agreement{"такая", "каталожную"}
+            : one->gender == Gender::masculine ? Agreement{"такой", "каталожный"}
+                                               : Agreement{"такое", "каталожное"};
+        text += ' ' + withFirstLetter(listed(names), true) + " в окне не " + agreement.such +
+                ", как в каталоге: сравнение берёт " + agreement.catalogues + '.';
     }
     return text;
 }
@@ -205,6 +229,40 @@ std::string problemText(const ComparisonWords &words, const LocalConditions &con
         lines += (lines.empty() ? "" : "\n") + std::string("Не всё рассчитано в ячейках: ") +
                  std::to_string(failed[text]) + " — " + text;
     return lines;
+}
+
+std::string noRankingText(const ComparisonWords &words, const LocalConditions &conditions,
+                          const Comparison &comparison, int thickness)
+{
+    if (!ranking(comparison, thickness).empty())
+        return {};
+    const std::string unavailable = "Сравнение недоступно: ";
+    const std::vector<calc::Input> refused = notNumbers(conditions);
+    if (!refused.empty()) {
+        std::vector<calc::Input> named = refused;
+        std::ranges::stable_sort(named, {}, [&words](calc::Input input) {
+            return std::ranges::find(words.keyboardOrder, input) - words.keyboardOrder.begin();
+        });
+        std::string names;
+        for (calc::Input input : named)
+            names += (names.empty() ? "«" : ", «") + words.local.at(input).caption + "»";
+        return unavailable + names + (named.size() > 1 ? " — не числа" : " — не число");
+    }
+    // Every cell of the row failed before its total: what failed, each once.
+    std::vector<std::string> failures;
+    if (const Row *row = comparison.row(thickness))
+        for (const Cell &cell : row->cells)
+            if (cell.failure) {
+                std::string text = failureText(words, *cell.failure);
+                if (std::ranges::find(failures, text) == failures.end())
+                    failures.push_back(std::move(text));
+            }
+    if (failures.empty())
+        return {};
+    std::string text = unavailable;
+    for (std::size_t i = 0; i < failures.size(); ++i)
+        text += (i > 0 ? "; " : "") + failures[i];
+    return text;
 }
 
 std::string listed(const std::vector<std::string> &items)

@@ -40,6 +40,9 @@ struct ComparisonWords
     std::string nozzle;                      // the designations beside the nozzle's price
     std::string torch;                       // and the torch's life
     std::string model;                       // the model chosen in the window
+    // localInputs in the order the Tab key visits their fields, the order the window names
+    // fields in.
+    std::vector<calc::Input> keyboardOrder;
     // The window's line that names the fields of a set to check, «Проверьте: «…», «…»»;
     // empty for none.
     std::function<std::string(calc::InputSet)> fieldsToCheck;
@@ -74,9 +77,13 @@ std::string failureText(const ComparisonWords &words, const Failure &failure);
 // as the window counts it, in UTF-16 units.
 std::string quoted(std::string_view text);
 
+// A local condition as the basis line writes it: the value read, as the estimate shows it
+// («150,» as 150, «008» as 8); a text that is not a number quoted.
+std::string conditionText(std::string_view text);
+
 // What the figures are based on: which values are the catalogue's and which the window's,
-// with the window's texts of the local conditions, and the reference fields whose values in
-// the window (`differing`, in the order of referenceInputs) the comparison does not take.
+// with the values of the local conditions, and the reference fields whose values in the window
+// (`differing`, in the order of referenceInputs) the comparison does not take.
 std::string basisText(const ComparisonWords &words, const LocalConditions &conditions,
                       const std::vector<calc::Input> &differing);
 
@@ -84,6 +91,12 @@ std::string basisText(const ComparisonWords &words, const LocalConditions &condi
 // not a number, or else the failed cells counted by what they name; empty where all are.
 std::string problemText(const ComparisonWords &words, const LocalConditions &conditions,
                         const Comparison &comparison);
+
+// Why the models have no ranking at a thickness, for the model list's tooltip: the local
+// conditions that are not a number («Сравнение недоступно: «…» — не число», «…: «…», «…» — не
+// числа»), else what failed in the row's cells; empty where some model has a figure there.
+std::string noRankingText(const ComparisonWords &words, const LocalConditions &conditions,
+                          const Comparison &comparison, int thickness);
 
 // «a», «a и b», «a, b и c».
 std::string listed(const std::vector<std::string> &items);

@@ -6,6 +6,7 @@
 // into the main window, the table copied, the model list's tooltip, the ways it is opened,
 // where it opens, how it closes, and that nothing of it exists before it is first opened.
 #include "copied_table.h"
+#include "screen_as.h"
 #include "window_driver.h"
 
 #include "catalogue/comparison.h"
@@ -20,10 +21,13 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -31,6 +35,8 @@
 #include <array>
 #include <optional>
 #include <vector>
+
+Q_DECLARE_METATYPE(Placement)
 
 namespace {
 
@@ -129,6 +135,30 @@ QStringList tableProblems(const QTableWidget &table, const catalogue::Comparison
     return problems;
 }
 
+// The headers drawn bold, columns first: by their own font, or as a header view draws a section
+// bold that holds a selected cell where it highlights sections.
+QStringList boldHeaders(const QTableWidget &table)
+{
+    const QItemSelectionModel *selection = table.selectionModel();
+    QStringList bold;
+    for (int m = 0; m < table.columnCount(); ++m)
+        if (table.horizontalHeaderItem(m)->font().bold() ||
+            (table.horizontalHeader()->highlightSections() &&
+             selection->columnIntersectsSelection(m, table.rootIndex())))
+            bold << table.horizontalHeaderItem(m)->text();
+    for (int r = 0; r < table.rowCount(); ++r)
+        if (table.verticalHeaderItem(r)->font().bold() ||
+            (table.verticalHeader()->highlightSections() &&
+             selection->rowIntersectsSelection(r, table.rootIndex())))
+            bold << table.verticalHeaderItem(r)->text();
+    return bold;
+}
+
+QPoint currentCell(const QTableWidget &table)
+{
+    return {table.currentColumn(), table.currentRow()};
+}
+
 // A table of a row of five cells at one thickness.
 using Five = std::array<const char *, 5>;
 QStringList listOf(const Five &texts)
@@ -215,7 +245,13 @@ private slots:
     void shortcutFromAnywhere();
     void placement_data();
     void placement();
+    void keptClearOfEveryControl();
+    void opensClearOfTheControls_data();
+    void opensClearOfTheControls();
     void opensWithinTheScreen();
+    void reopensAtItsOwnSize();
+    void nothingCutAtItsLeastSize_data();
+    void nothingCutAtItsLeastSize();
     void closingTheMainWindowClosesIt_data();
     void closingTheMainWindowClosesIt();
     void closingItLeavesTheMainWindow();
@@ -398,17 +434,36 @@ void ComparisonWindowTest::basisLine()
     // and its figures are still the catalogue's
     QCOMPARE(rowTexts(*comparison->table(), 20),
              listOf({"5,63", "5,18", "5,52", "3,85", "▼ 3,77"}));
-    // A long paste is quoted cut short.
+    // One of its own: said of it alone.
+    type(*window, {{"Edit13", "30"}, {"Edit8", "2950"}, {"Edit5", "30"}, {"Edit6", "150000"}});
+    QTRY_VERIFY(basis->text().endsWith("Стоимость аппарата в окне не такая, как в каталоге: "
+                                       "сравнение берёт каталожную."));
+    // The local conditions as the estimate writes the values read (another price first, so
+    // that the line is seen to change).
+    type(*window, {{"Edit1", "151"}});
+    QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 151 коп"));
+    type(*window, {{"Edit1", "150,"}, {"Edit3", "008"}});
+    QTRY_VERIFY(basis->text().contains(
+        "из окна — стоимость электроэнергии 150 коп./кВт*ч, количество рабочих часов в день 8 "
+        "час, "));
     type(*window, {{"Edit1", "1234567890123456789012345678901234567890"}});
+    QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 1,23456789012346E39 коп"));
+    // A long paste that is no number is quoted cut short.
+    type(*window, {{"Edit1", "1234567890123456789012345678901234567890x"}});
     QTRY_VERIFY(basis->text().contains("стоимость электроэнергии 12345678901234567890123… коп"));
 }
 
 void ComparisonWindowTest::followsTheMainWindow()
 {
     ComparisonWindow *comparison = openComparison(*window);
-    const QTableWidget &table = *comparison->table();
+    QTableWidget &table = *comparison->table();
     auto *chart = comparison->findChild<ComparisonChart *>();
     auto *basis = comparison->findChild<QLabel *>("basis");
+    // It opens on the main window's choice.
+    QCOMPARE(currentCell(table), QPoint(2, rowOf(20)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-30", "20 мм"}));
+    // The user goes to another cell, which is not chosen.
+    table.setCurrentCell(rowOf(5), 0);
 
     // A key typed into a field.
     window->Edit1->setFocus();
@@ -420,6 +475,9 @@ void ComparisonWindowTest::followsTheMainWindow()
     QVERIFY(basis->text().contains("стоимость электроэнергии 1500 коп"));
     QVERIFY(chart->accessibleDescription().endsWith(QString::fromStdString(
         "на 20 мм дешевле всего ЗОЛК-40: " + dearer.row(20)->cells[3].figure->total + " руб")));
+    // The cell the user went to stays, and only the choice's headers are bold.
+    QCOMPARE(currentCell(table), QPoint(0, rowOf(5)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-30", "20 мм"}));
 
     // Another model and thickness chosen in the main window: the current line, row and column.
     QVERIFY(driver::chooseItem(window->V, 4));
@@ -433,9 +491,14 @@ void ComparisonWindowTest::followsTheMainWindow()
     QVERIFY(table.verticalHeaderItem(rowOf(50))->font().bold());
     QVERIFY(!table.verticalHeaderItem(rowOf(20))->font().bold());
     QVERIFY(basis->text().contains("сопла НЗ-35 и ресурс плазмотрона ТР-35 от ЗОЛК-50"));
+    // The current cell goes to the choice, and no header stays bold for the old one.
+    QCOMPARE(currentCell(table), QPoint(4, rowOf(50)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-50", "50 мм"}));
     // A thickness selected from code writes no field, and is followed all the same.
     window->D->setCurrentIndex(window->D->findText("35"));
     QTRY_VERIFY(table.verticalHeaderItem(rowOf(35))->font().bold());
+    QCOMPARE(currentCell(table), QPoint(4, rowOf(35)));
+    QCOMPARE(boldHeaders(table), QStringList({"ЗОЛК-50", "35 мм"}));
 
     // Closed, it catches up as it is opened again.
     comparison->close();
@@ -596,8 +659,21 @@ void ComparisonWindowTest::modelListTooltip_data()
         << "На 45 мм при ваших ценах: ЗОЛК-40 17,05 руб; ЗОЛК-50 17,82 руб; ЗОЛК-20 43,19 руб; "
            "ЗОЛК-30 45,99 руб" +
                keys;
-    QTest::newRow("not a number: the shortcut alone")
-        << Typing{{"Edit9", "360 час"}} << "20" << keys.mid(1);
+    QTest::newRow("not a number: why there is no ranking")
+        << Typing{{"Edit9", "360 час"}} << "20"
+        << "Сравнение недоступно: «Ресурс плазмотрона» — не число" + keys;
+    QTest::newRow("empty") << Typing{{"Edit1", ""}} << "20"
+                           << "Сравнение недоступно: «Стоимость электроэнергии» — не число" + keys;
+    QTest::newRow("several, in the order of the Tab key")
+        << Typing{{"Edit12", "35%"}, {"Edit11", "79.65"}} << "20"
+        << "Сравнение недоступно: «Стоимость сопла НЗ-25», «Коэфф. использования "
+           "электроэнергии» — не числа" +
+               keys;
+    QTest::newRow("every model failing at the thickness")
+        << Typing{{"Edit7", "0"}} << "45"
+        << "Сравнение недоступно: деление на ноль. Проверьте: «Коэфф. использования рабочего "
+           "времени резчиком»" +
+               keys;
 }
 
 void ComparisonWindowTest::modelListTooltip()
@@ -695,75 +771,291 @@ void ComparisonWindowTest::placement_data()
 {
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QSize>("preferred");
+    QTest::addColumn<QSize>("least");
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<int>("on"); // the screen the main window is on, which holds the comparison
+    QTest::addColumn<Placement>("placement");
     QTest::addColumn<QRect>("place");
-    const auto oneScreen = [](const char *name, QRect main, QSize preferred, QRect screen,
-                              QRect place) {
-        QTest::newRow(name) << main << preferred << QList<QRect>{screen} << 0 << place;
+    // The window manager's frame: 2 pixels, and a 25-pixel title bar, round the main window's
+    // client area of 645 × 339.
+    const QSize mainFrame = layout::clientSize + QSize(4, 27);
+    const auto centred = [mainFrame](const QRect &screen) {
+        const QRect client =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, layout::clientSize, screen);
+        return QRect(client.topLeft() - QPoint(2, 25), mainFrame);
     };
-    // The window manager's frame: 2 pixels, and a 25-pixel title bar; the comparison needs
+    const auto at = [mainFrame](int x, int y) { return QRect(QPoint(x, y), mainFrame); };
+
+    // The common screens, the main window where the program puts it (centred) and elsewhere;
+    // the comparison's sizes as it asks for them in the program's 11 px face.
+    const QSize asked(593, 820), itsLeast(383, 389);
+    const auto onScreen = [&](const char *name, QRect screen, QRect main, Placement placement,
+                              QRect place) {
+        QTest::newRow(name) << main << asked << itsLeast << QList<QRect>{screen} << 0 << placement
+                            << place;
+    };
+    const QRect s1024(0, 0, 1024, 768), s1280(0, 0, 1280, 1024), s1366(0, 0, 1366, 768),
+        s1920(0, 0, 1920, 1080);
+    onScreen("1024 × 768, centred: over, on the freer left", s1024, centred(s1024), Placement::over,
+             QRect(2, 215, 383, 389));
+    onScreen("1024 × 768, top left: right of «Закрыть»", s1024, at(0, 0), Placement::inFreeRoom,
+             QRect(639, 25, 383, 741));
+    onScreen("1280 × 1024, centred: over the sheet's figures", s1280, centred(s1280),
+             Placement::inFreeRoom, QRect(43, 541, 593, 481));
+    onScreen("1280 × 1024, at the top: below", s1280, at(315, 0), Placement::below,
+             QRect(317, 391, 593, 631));
+    onScreen("1280 × 1024, top left: beside", s1280, at(0, 0), Placement::beside,
+             QRect(651, 25, 593, 820));
+    onScreen("1366 × 768, centred: right of the fields, over their units", s1366, centred(s1366),
+             Placement::inFreeRoom, QRect(940, 25, 424, 500));
+    onScreen("1366 × 768, top left: beside, as tall as the screen", s1366, at(0, 0),
+             Placement::beside, QRect(651, 25, 593, 741));
+    onScreen("1366 × 768, bottom right: beside, on the left", s1366, at(717, 402),
+             Placement::beside, QRect(122, 25, 593, 741));
+    onScreen("1920 × 1080, centred: beside", s1920, centred(s1920), Placement::beside,
+             QRect(1287, 258, 593, 820));
+    const QRect right1920(1920, 0, 1920, 1080), right1366(1920, 0, 1366, 768);
+    const auto onTwo = [&](const char *name, QRect other, QRect main, int on, Placement placement,
+                           QRect place) {
+        QTest::newRow(name) << main << asked << itsLeast << QList<QRect>{s1920, other} << on
+                            << placement << place;
+    };
+    onTwo("1920 × 1080 twice, on the first: beside on it", right1920, centred(s1920), 0,
+          Placement::beside, QRect(1287, 258, 593, 820));
+    onTwo("1920 × 1080 twice, on the second: beside on it", right1920, centred(right1920), 1,
+          Placement::beside, QRect(3207, 258, 593, 820));
+    onTwo("1920 × 1080 twice, at the first's right edge: on its left, not on the second", right1920,
+          at(1271, 300), 0, Placement::beside, QRect(676, 258, 593, 820));
+    onTwo("1920 × 1080 and 1366 × 768, on the second: in its free room", right1366,
+          centred(right1366), 1, Placement::inFreeRoom, QRect(2860, 25, 424, 500));
+    onTwo("1920 × 1080 and 1366 × 768, at the first's right edge: on its left", right1366,
+          at(1271, 100), 0, Placement::beside, QRect(676, 125, 593, 820));
+
+    // Beside, its sides and its narrowing, and screens of other sizes; the comparison needs
     // 300 × 300 at least.
+    const QSize small(300, 300);
+    const auto oneScreen = [small](const char *name, QRect main, QSize preferred, QRect screen,
+                                   Placement placement, QRect place) {
+        QTest::newRow(name) << main << preferred << small << QList<QRect>{screen} << 0 << placement
+                            << place;
+    };
     oneScreen("beside, on the right", QRect(100, 200, 649, 366), QSize(600, 700),
-              QRect(0, 0, 1920, 1040), QRect(751, 225, 600, 700));
+              QRect(0, 0, 1920, 1040), Placement::beside, QRect(751, 225, 600, 700));
     oneScreen("on the right, the left having a little more room", QRect(638, 371, 645, 339),
-              QSize(593, 700), QRect(0, 0, 1920, 1080), QRect(1285, 378, 593, 700));
+              QSize(593, 700), QRect(0, 0, 1920, 1080), Placement::beside,
+              QRect(1285, 378, 593, 700));
     oneScreen("whole on the left rather than narrowed on the right", QRect(900, 200, 649, 366),
-              QSize(600, 700), QRect(0, 0, 1920, 1040), QRect(298, 225, 600, 700));
+              QSize(600, 700), QRect(0, 0, 1920, 1040), Placement::beside,
+              QRect(298, 225, 600, 700));
     oneScreen("on the left, where the right has no room", QRect(1200, 200, 649, 366),
-              QSize(600, 700), QRect(0, 0, 1920, 1040), QRect(598, 225, 600, 700));
+              QSize(600, 700), QRect(0, 0, 1920, 1040), Placement::beside,
+              QRect(598, 225, 600, 700));
     oneScreen("narrowed to the room beside", QRect(315, 200, 649, 366), QSize(600, 700),
-              QRect(0, 0, 1280, 1024), QRect(966, 225, 312, 700));
+              QRect(0, 0, 1280, 1024), Placement::beside, QRect(966, 225, 312, 700));
     oneScreen("over the freer side, neither having room", QRect(70, 100, 649, 366), QSize(600, 700),
-              QRect(0, 0, 800, 600), QRect(198, 25, 600, 573));
+              QRect(0, 0, 800, 600), Placement::over, QRect(498, 125, 300, 300));
     oneScreen("over the freer side, on the left", QRect(90, 100, 649, 366), QSize(600, 300),
-              QRect(0, 0, 800, 600), QRect(2, 125, 600, 300));
+              QRect(0, 0, 800, 600), Placement::over, QRect(2, 125, 300, 300));
     oneScreen("wider and taller than the screen", QRect(70, 100, 649, 366), QSize(3000, 2000),
-              QRect(0, 0, 800, 600), QRect(2, 25, 796, 573));
+              QRect(0, 0, 800, 600), Placement::over, QRect(498, 125, 300, 300));
     oneScreen("a main window partly off the screen", QRect(100, -50, 649, 366), QSize(600, 700),
-              QRect(0, 0, 1920, 1040), QRect(751, 25, 600, 700));
+              QRect(0, 0, 1920, 1040), Placement::beside, QRect(751, 25, 600, 700));
     oneScreen("a second screen, to the right of the first", QRect(2000, 900, 649, 366),
-              QSize(600, 400), QRect(1920, 0, 1280, 1024), QRect(2651, 622, 547, 400));
+              QSize(600, 400), QRect(1920, 0, 1280, 1024), Placement::beside,
+              QRect(2651, 622, 547, 400));
 
     // Two screens side by side: the one the main window is on holds the comparison, however
     // much room the other has.
+    const auto twoOf = [small](const char *name, QList<QRect> screens, QRect main, QSize preferred,
+                               int on, QRect place) {
+        QTest::newRow(name) << main << preferred << small << screens << on << Placement::beside
+                            << place;
+    };
     const QList<QRect> twoScreens{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1920, 1040)};
-    QTest::newRow("two screens, on the first: on its left, not across on the second")
-        << QRect(1200, 200, 649, 366) << QSize(600, 700) << twoScreens << 0
-        << QRect(598, 225, 600, 700);
-    QTest::newRow("two screens, on the second: on its right")
-        << QRect(1930, 200, 649, 366) << QSize(600, 700) << twoScreens << 1
-        << QRect(2581, 225, 600, 700);
-    QTest::newRow("two screens, across both, its centre on the first")
-        << QRect(1500, 200, 649, 366) << QSize(600, 700) << twoScreens << 0
-        << QRect(898, 225, 600, 700);
-    QTest::newRow("two screens, across both, its centre on the second")
-        << QRect(1700, 200, 649, 366) << QSize(600, 700) << twoScreens << 1
-        << QRect(2351, 225, 600, 700);
+    twoOf("two screens, on the first: on its left, not across on the second", twoScreens,
+          QRect(1200, 200, 649, 366), QSize(600, 700), 0, QRect(598, 225, 600, 700));
+    twoOf("two screens, on the second: on its right", twoScreens, QRect(1930, 200, 649, 366),
+          QSize(600, 700), 1, QRect(2581, 225, 600, 700));
+    twoOf("two screens, across both, its centre on the first", twoScreens,
+          QRect(1500, 200, 649, 366), QSize(600, 700), 0, QRect(898, 225, 600, 700));
+    twoOf("two screens, across both, its centre on the second", twoScreens,
+          QRect(1700, 200, 649, 366), QSize(600, 700), 1, QRect(2351, 225, 600, 700));
     const QList<QRect> otherSizes{QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1024)};
-    QTest::newRow("two screens of other sizes, on the second")
-        << QRect(2000, 900, 649, 366) << QSize(600, 400) << otherSizes << 1
-        << QRect(2651, 622, 547, 400);
-    QTest::newRow("two screens, on the second: narrowed on its right, not whole on the first")
-        << QRect(2100, 200, 649, 366) << QSize(600, 700) << otherSizes << 1
-        << QRect(2751, 225, 447, 700);
+    twoOf("two screens of other sizes, on the second", otherSizes, QRect(2000, 900, 649, 366),
+          QSize(600, 400), 1, QRect(2651, 622, 547, 400));
+    twoOf("two screens, on the second: narrowed on its right, not whole on the first", otherSizes,
+          QRect(2100, 200, 649, 366), QSize(600, 700), 1, QRect(2751, 225, 447, 700));
     // No screen known: within the main window's own frame, as over the freer side.
-    QTest::newRow("no screen") << QRect(100, 200, 649, 366) << QSize(600, 700) << QList<QRect>{}
-                               << -1 << QRect(147, 225, 600, 339);
+    QTest::newRow("no screen") << QRect(100, 200, 649, 366) << QSize(600, 700) << small
+                               << QList<QRect>{} << -1 << Placement::over
+                               << QRect(447, 225, 300, 300);
 }
 
 void ComparisonWindowTest::placement()
 {
     QFETCH(QRect, main);
     QFETCH(QSize, preferred);
+    QFETCH(QSize, least);
     QFETCH(QList<QRect>, screens);
     QFETCH(int, on);
+    QFETCH(Placement, placement);
     QFETCH(QRect, place);
     const QMargins frame(2, 25, 2, 2);
-    const QRect got = comparisonPlace(screens, main, frame, preferred, QSize(300, 300));
-    QCOMPARE(got, place);
+    const QList<QRect> controls = controlsToKeepClear(main.marginsRemoved(frame).topLeft());
+    const ComparisonPlace got = comparisonPlace(screens, main, controls, frame, preferred, least);
+    QCOMPARE(got.placement, placement);
+    QCOMPARE(got.geometry, place);
+    const QRect outer = got.geometry.marginsAdded(frame);
     const QRect screen = on < 0 ? main : screens[on];
-    QVERIFY(screen.contains(got.marginsAdded(frame)));
+    QVERIFY(screen.contains(outer));
+    if (placement == Placement::beside || placement == Placement::below)
+        QVERIFY(!outer.intersects(main));
+    if (placement != Placement::over)
+        for (const QRect &control : controls)
+            QVERIFY(!outer.intersects(control));
+    else
+        QCOMPARE(got.geometry.size(), least);
+}
+
+void ComparisonWindowTest::keptClearOfEveryControl()
+{
+    // The rectangles the rule keeps clear are where the window's fields, lists and buttons are.
+    QList<QRect> controls;
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(control) || qobject_cast<QComboBox *>(control) ||
+            qobject_cast<QPushButton *>(control))
+            controls << QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QCOMPARE(controls.size(), 12 + 2 + 2);
+    QList<QRect> kept = controlsToKeepClear(window->mapToGlobal(QPoint(0, 0)));
+    const auto order = [](const QRect &a, const QRect &b) {
+        return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+    };
+    std::ranges::sort(controls, order);
+    std::ranges::sort(kept, order);
+    QCOMPARE(kept, controls);
+}
+
+void ComparisonWindowTest::opensClearOfTheControls_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Placement>("placement");
+    // The main window where the program puts it, centred; no window manager's frame.
+    QTest::newRow("1024 × 768") << QSize(1024, 768) << Placement::over;
+    QTest::newRow("1280 × 1024") << QSize(1280, 1024) << Placement::inFreeRoom;
+    QTest::newRow("1366 × 768") << QSize(1366, 768) << Placement::inFreeRoom;
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080) << Placement::beside;
+}
+
+void ComparisonWindowTest::opensClearOfTheControls()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Placement, placement);
+
+    window.reset();
+    const ScreenAs as(QRect(QPoint(), screen), QRect(QPoint(), screen));
+    window = driver::openWindow();
+    ComparisonWindow *comparison = openComparison(*window);
+    QVERIFY(comparison->place());
+    QCOMPARE(comparison->place()->placement, placement);
+    QCOMPARE(comparison->geometry(), comparison->place()->geometry);
+    const QRect outer = comparison->frameGeometry();
+    QVERIFY(window->screen()->availableGeometry().contains(outer));
+    if (placement == Placement::over) {
+        // At its least size, the table scrolling.
+        QCOMPARE(comparison->size(), comparison->minimumSize());
+        QVERIFY(comparison->table()->verticalScrollBar()->isVisible());
+    } else {
+        for (const QRect &control : controlsToKeepClear(window->mapToGlobal(QPoint(0, 0))))
+            QVERIFY(!control.intersects(outer));
+    }
+    // Gone before the screen is as it was.
+    window.reset();
+}
+
+void ComparisonWindowTest::reopensAtItsOwnSize()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    const QRect opened = comparison->geometry();
+    QVERIFY(opened.size() != comparison->minimumSize());
+    comparison->resize(comparison->minimumSize());
+    comparison->move(opened.topLeft() + QPoint(7, 5));
+    comparison->close();
+    QCOMPARE(openComparison(*window), comparison);
+    QCOMPARE(comparison->geometry(), opened);
+    // Brought to the front again while it is open, it stays as the user left it.
+    comparison->resize(comparison->minimumSize());
+    window->openComparison();
+    QCOMPARE(comparison->size(), comparison->minimumSize());
+}
+
+void ComparisonWindowTest::nothingCutAtItsLeastSize_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::newRow("start-up") << Typing{};
+    // The basis line at its longest: long pastes, the catalogue's values differing; and the
+    // line of what is wrong.
+    QTest::newRow("every line long")
+        << Typing{{"Edit1", "1234567890123456789012345678901234567890x"},
+                  {"Edit3", "абвгдежзийклмнопрстуфхцчш"},
+                  {"Edit10", "😀😀😀😀😀😀😀😀😀😀😀😀1"},
+                  {"Edit13", "31"},
+                  {"Edit6", "1"},
+                  {"Edit8", "1"},
+                  {"Edit4", "1"},
+                  {"Edit5", "1"}};
+    QTest::newRow("the note under the chart") << nothingCosts;
+}
+
+void ComparisonWindowTest::nothingCutAtItsLeastSize()
+{
+    QFETCH(Typing, typing);
+
+    ComparisonWindow *comparison = openComparison(*window);
+    type(*window, typing);
+    QTRY_VERIFY(!comparison->findChild<QTimer *>()->isActive());
+    comparison->resize(comparison->minimumSize());
+    QTRY_COMPARE(comparison->size(), comparison->minimumSize());
+    comparison->layout()->activate();
+
+    // Every text the chart draws, whole and apart.
+    auto *chart = comparison->findChild<ComparisonChart *>();
+    QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+    QVERIFY(chart->height() >= chart->minimumSizeHint().height());
+    const QList<ComparisonChart::Text> texts = chart->texts();
+    QVERIFY(texts.size() > 10);
+    QFont bold = chart->font();
+    bold.setBold(true);
+    for (int i = 0; i < texts.size(); ++i) {
+        const ComparisonChart::Text &text = texts[i];
+        const QFontMetricsF metrics(text.bold ? bold : chart->font());
+        const QSizeF room = text.turned ? text.box.size().transposed() : text.box.size();
+        QVERIFY2(QRectF(chart->rect()).contains(text.box), qPrintable(text.text));
+        QVERIFY2(metrics.horizontalAdvance(text.text) <= room.width() + 0.01,
+                 qPrintable(text.text));
+        QVERIFY2(metrics.height() <= room.height() + 0.01, qPrintable(text.text));
+        for (int j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!text.box.intersects(texts[j].box),
+                     qPrintable(text.text + QStringLiteral(" and ") + texts[j].text));
+    }
+
+    // The lines above the table, every line of them.
+    for (auto *line : comparison->findChildren<QLabel *>())
+        if (line->isVisible())
+            QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+                     qPrintable(line->objectName()));
+
+    // The table's headers.
+    const QTableWidget *table = comparison->table();
+    const QHeaderView *across = table->horizontalHeader();
+    const QHeaderView *down = table->verticalHeader();
+    for (int m = 0; m < table->columnCount(); ++m)
+        QVERIFY2(across->sectionSize(m) >= across->sectionSizeHint(m),
+                 qPrintable(table->horizontalHeaderItem(m)->text()));
+    QVERIFY(across->height() >= across->sizeHint().height());
+    for (int r = 0; r < table->rowCount(); ++r)
+        QVERIFY2(down->sectionSize(r) >= down->sectionSizeHint(r),
+                 qPrintable(table->verticalHeaderItem(r)->text()));
+    QVERIFY(down->width() >= down->sizeHint().width());
 }
 
 void ComparisonWindowTest::opensWithinTheScreen()
@@ -776,8 +1068,12 @@ void ComparisonWindowTest::opensWithinTheScreen()
                             .arg(comparison->frameGeometry().y())
                             .arg(comparison->frameGeometry().width())
                             .arg(comparison->frameGeometry().height())));
-    // The offscreen screen has no room beside the main window: over its freer side.
+    // The offscreen screen, 800 × 800, has no room beside the main window nor below it: over
+    // the sheet's figures, clear of its fields, lists and buttons.
+    QCOMPARE(comparison->place()->placement, Placement::inFreeRoom);
     QVERIFY(comparison->frameGeometry().intersects(window->frameGeometry()));
+    for (const QRect &control : controlsToKeepClear(window->mapToGlobal(QPoint(0, 0))))
+        QVERIFY(!control.intersects(comparison->frameGeometry()));
 }
 
 void ComparisonWindowTest::closingTheMainWindowClosesIt_data()

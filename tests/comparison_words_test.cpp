@@ -72,6 +72,8 @@ catalogue::ComparisonWords startUpWords()
     words.nozzle = "НЗ-25";
     words.torch = "ТР-25";
     words.model = "ЗОЛК-30";
+    words.keyboardOrder = {Input::cathcost, Input::nozcost, Input::torchlife, Input::price,
+                           Input::hours,    Input::util,    Input::eutil};
     words.fieldsToCheck = windowsCheckLine;
     return words;
 }
@@ -289,11 +291,41 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, BasisText,
     testing::Values(
         BasisCase{"NothingDiffers", {}, {}, startUpFromTheWindow, ""},
+        // one word: the singular, of its gender; all five are feminine
         BasisCase{"OneDiffers",
                   {},
                   {Input::power},
                   startUpFromTheWindow,
-                  " Мощность в окне не такие, как в каталоге: сравнение берёт каталожные."},
+                  " Мощность в окне не такая, как в каталоге: сравнение берёт каталожную."},
+        BasisCase{"TheApparatusCostAlone",
+                  {},
+                  {Input::devcost},
+                  startUpFromTheWindow,
+                  " Стоимость аппарата в окне не такая, как в каталоге: сравнение берёт "
+                  "каталожную."},
+        BasisCase{"TheTorchCostAlone",
+                  {},
+                  {Input::torchcost},
+                  startUpFromTheWindow,
+                  " Стоимость плазмотрона в окне не такая, как в каталоге: сравнение берёт "
+                  "каталожную."},
+        BasisCase{"TheSpeedAlone",
+                  {},
+                  {Input::speed},
+                  startUpFromTheWindow,
+                  " Скорость резки в окне не такая, как в каталоге: сравнение берёт каталожную."},
+        BasisCase{"TheCutLengthAlone",
+                  {},
+                  {Input::cathlen},
+                  startUpFromTheWindow,
+                  " Длина реза 1 катодом в окне не такая, как в каталоге: сравнение берёт "
+                  "каталожную."},
+        BasisCase{"TwoDiffer",
+                  {},
+                  {Input::power, Input::speed},
+                  startUpFromTheWindow,
+                  " Мощность и скорость резки в окне не такие, как в каталоге: сравнение берёт "
+                  "каталожные."},
         BasisCase{"SeveralDiffer",
                   {},
                   {Input::power, Input::torchcost, Input::cathlen},
@@ -306,7 +338,16 @@ INSTANTIATE_TEST_SUITE_P(
                   startUpFromTheWindow,
                   " Мощность, стоимость аппарата, стоимость плазмотрона, скорость резки и длина "
                   "реза 1 катодом в окне не такие, как в каталоге: сравнение берёт каталожные."},
-        BasisCase{"TextsAsTheyAre",
+        // a number as the estimate writes the value read; a text that is none as it is
+        BasisCase{"ValuesAsRead",
+                  {{Input::price, "150,"}, {Input::hours, "008"}, {Input::util, " 30,50 "}},
+                  {},
+                  "стоимость электроэнергии 150 коп./кВт*ч, количество рабочих часов в день 8 "
+                  "час, коэфф. использования рабочего времени резчиком 30,5 %, коэфф. "
+                  "использования электроэнергии 35 %, стоимость катода ЭЛ-07 69,62 руб, "
+                  "стоимость сопла НЗ-25 79,65 руб, ресурс плазмотрона 360 час",
+                  ""},
+        BasisCase{"NotNumbersAsTheyAre",
                   {{Input::hours, "4E16"}, {Input::eutil, "35%"}, {Input::torchlife, ""}},
                   {},
                   "стоимость электроэнергии 150 коп./кВт*ч, количество рабочих часов в день 4E16 "
@@ -314,8 +355,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "электроэнергии 35% %, стоимость катода ЭЛ-07 69,62 руб, стоимость сопла НЗ-25 "
                   "79,65 руб, ресурс плазмотрона  час",
                   ""},
-        BasisCase{"LongTextCutShort",
+        BasisCase{"LongNumberAsRead",
                   {{Input::price, "1234567890123456789012345678901234567890"}},
+                  {},
+                  withPrice("1,23456789012346E39"),
+                  ""},
+        BasisCase{"LongTextCutShort",
+                  {{Input::price, "1234567890123456789012345678901234567890x"}},
                   {},
                   withPrice("12345678901234567890123…"),
                   ""},
@@ -446,6 +492,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "Не всё рассчитано в ячейках: 1 — недопустимая операция. Проверьте: «Коэфф. "
                     "использования рабочего времени резчиком»"}),
     [](const testing::TestParamInfo<ProblemCase> &info) { return std::string(info.param.name); });
+
+struct NoRankingCase
+{
+    const char *name;
+    Changes changes;
+    int thickness;
+    const char *text;
+};
+
+void PrintTo(const NoRankingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NoRankingText : public testing::TestWithParam<NoRankingCase>
+{
+};
+
+TEST_P(NoRankingText, SaysWhyTheModelsAreNotRanked)
+{
+    const NoRankingCase &c = GetParam();
+    const catalogue::LocalConditions conditions = startUpConditionsWith(c.changes);
+    EXPECT_EQ(catalogue::noRankingText(startUpWords(), conditions, catalogue::compare(conditions),
+                                       c.thickness),
+              c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NoRankingText,
+    testing::Values(
+        NoRankingCase{"Ranked", {}, 20, ""},
+        // some models fail, the others are ranked
+        NoRankingCase{"SomeRanked", endlessHours, 10, ""},
+        NoRankingCase{"NotANumber",
+                      {{Input::price, "150 коп"}},
+                      20,
+                      "Сравнение недоступно: «Стоимость электроэнергии» — не число"},
+        NoRankingCase{"Empty",
+                      {{Input::torchlife, ""}},
+                      45,
+                      "Сравнение недоступно: «Ресурс плазмотрона» — не число"},
+        // all of them, in the order of the Tab key
+        NoRankingCase{"SeveralNotNumbers",
+                      {{Input::hours, "x"}, {Input::nozcost, "79.65"}, {Input::eutil, "35%"}},
+                      20,
+                      "Сравнение недоступно: «Стоимость сопла НЗ-25», «Количество рабочих часов "
+                      "в день», «Коэфф. использования электроэнергии» — не числа"},
+        NoRankingCase{"EveryCellOfTheRowFailing",
+                      {{Input::util, "0"}},
+                      20,
+                      "Сравнение недоступно: деление на ноль. Проверьте: «Коэфф. использования "
+                      "рабочего времени резчиком»"}),
+    [](const testing::TestParamInfo<NoRankingCase> &info) { return std::string(info.param.name); });
 
 struct ListedCase
 {

@@ -6,6 +6,7 @@
 // the whole message is shown, read back and can be copied, with the line below it that names
 // the fields to check.
 
+#include "screen_as.h"
 #include "ui/error_box.h"
 #include "window_driver.h"
 
@@ -18,7 +19,6 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <functional>
@@ -54,32 +54,6 @@ QString longest(const QString &start, const QString &unit)
 
 // The line below the message that names the fields whose values make a step fail.
 const QString fieldsToCheck = QString::fromUtf8("Проверьте: «Количество рабочих часов в день»");
-
-// The primary screen as `geometry`, with `available` of it left to windows (a task bar takes
-// the rest), as a platform reports a change of them; as it was again once this is gone.
-class ScreenAs
-{
-public:
-    ScreenAs(const QRect &to, const QRect &availableTo)
-        : screen(QGuiApplication::primaryScreen()), geometry(screen->geometry()),
-          available(screen->availableGeometry())
-    {
-        set(to, availableTo);
-    }
-    ~ScreenAs() { set(geometry, available); }
-    ScreenAs(const ScreenAs &) = delete;
-    ScreenAs &operator=(const ScreenAs &) = delete;
-
-private:
-    void set(const QRect &to, const QRect &availableTo)
-    {
-        QWindowSystemInterface::handleScreenGeometryChange(screen, to, availableTo);
-        QWindowSystemInterface::flushWindowSystemEvents();
-    }
-    QScreen *screen;
-    const QRect geometry;
-    const QRect available;
-};
 
 // A line of several scripts, right-to-left ones among them, and markup that must stay text.
 const QString mixedLine = QString::fromUtf8("Сталь <b>20</b> &amp; Ελληνικά עברית العربية 中文 "

@@ -119,6 +119,7 @@ struct ComparisonChart::Layout
     QList<Tick> xTicks, yTicks;
     QRectF xTitle, yTitle, legend, note, currentLabel;
     std::vector<QRectF> legendEntries;
+    QList<Text> texts;
     qreal markerSize = 7;
     bool leftOff = false;
 
@@ -336,6 +337,25 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
         l.currentLabel = QRectF(x, pad, w, line);
     }
 
+    for (const Tick &tick : l.yTicks)
+        if (!tick.label.isEmpty())
+            l.texts.append({tick.label, tick.labelBox, Qt::AlignRight | Qt::AlignVCenter});
+    for (const Tick &tick : l.xTicks)
+        if (!tick.label.isEmpty())
+            l.texts.append({tick.label, tick.labelBox, Qt::AlignCenter});
+    l.texts.append({xTitle, l.xTitle, Qt::AlignCenter});
+    l.texts.append({yTitle, l.yTitle, Qt::AlignCenter, false, true});
+    if (l.leftOff)
+        l.texts.append({leftOffNote, l.note, Qt::AlignCenter});
+    if (!l.currentLabel.isNull())
+        l.texts.append(
+            {QStringLiteral("%1 мм").arg(currentThickness_), l.currentLabel, Qt::AlignCenter});
+    // A legend entry's name after its sample of the line.
+    for (std::size_t i = 0; i < l.legendEntries.size(); ++i)
+        l.texts.append({series_[i].name,
+                        l.legendEntries[i].adjusted(sample + std::round(line / 4), 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter, series_[i].current});
+
     return made;
 }
 
@@ -441,6 +461,11 @@ QRectF ComparisonChart::noteBox() const
     return layout().note;
 }
 
+QList<ComparisonChart::Text> ComparisonChart::texts() const
+{
+    return layout().texts;
+}
+
 QString ComparisonChart::toolTipAt(QPointF place) const
 {
     const Layout &l = layout();
@@ -525,39 +550,24 @@ void ComparisonChart::paintEvent(QPaintEvent *)
     painter.setPen(QPen(mixed(base, text, 0.5), 1));
     painter.drawRect(l.plot);
 
-    // Ticks, their labels and the axis titles.
+    // The ticks.
     painter.setPen(QPen(text, 1));
     for (const Tick &tick : l.yTicks) {
         const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
         painter.drawLine(QPointF(l.plot.left() - length, tick.position),
                          QPointF(l.plot.left(), tick.position));
-        if (!tick.label.isEmpty())
-            painter.drawText(tick.labelBox, Qt::AlignRight | Qt::AlignVCenter, tick.label);
     }
     for (const Tick &tick : l.xTicks) {
         const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
         painter.drawLine(QPointF(tick.position, l.plot.bottom()),
                          QPointF(tick.position, l.plot.bottom() + length));
-        if (!tick.label.isEmpty())
-            painter.drawText(tick.labelBox, Qt::AlignCenter, tick.label);
     }
-    painter.drawText(l.xTitle, Qt::AlignCenter, xTitle);
-    painter.save();
-    painter.translate(l.yTitle.left(), l.yTitle.bottom());
-    painter.rotate(-90);
-    painter.drawText(QRectF(0, 0, l.yTitle.height(), l.yTitle.width()), Qt::AlignCenter, yTitle);
-    painter.restore();
-    if (l.leftOff)
-        painter.drawText(l.note, Qt::AlignCenter, leftOffNote);
 
     // The current thickness.
     if (const auto x = currentThicknessPosition()) {
         QPen pen(mixed(base, text, 0.6), 1, Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(*x, l.plot.top()), QPointF(*x, l.plot.bottom()));
-        painter.setPen(text);
-        painter.drawText(l.currentLabel, Qt::AlignCenter,
-                         QStringLiteral("%1 мм").arg(currentThickness_));
     }
 
     // The lines, the current model's last so that it stays on top.
@@ -597,9 +607,7 @@ void ComparisonChart::paintEvent(QPaintEvent *)
                 drawMarker(i, point);
     }
 
-    // The legend.
-    QFont bold = font();
-    bold.setBold(true);
+    // The legend's samples of the lines.
     const qreal sample = 3 * QFontMetricsF(font()).height();
     for (int i = 0; i < int(l.legendEntries.size()); ++i) {
         const QRectF &entry = l.legendEntries[std::size_t(i)];
@@ -607,11 +615,23 @@ void ComparisonChart::paintEvent(QPaintEvent *)
         painter.setPen(penOf(i));
         painter.drawLine(QPointF(entry.left(), y), QPointF(entry.left() + sample, y));
         drawMarker(i, QPointF(entry.left() + sample / 2, y));
-        painter.setPen(text);
-        painter.setFont(series_[std::size_t(i)].current ? bold : font());
-        painter.drawText(
-            entry.adjusted(sample + std::round(QFontMetricsF(font()).height() / 4), 0, 0, 0),
-            Qt::AlignLeft | Qt::AlignVCenter, series_[std::size_t(i)].name);
-        painter.setFont(font());
+    }
+
+    // Every text from the one list, so that what the tests measure is what is drawn.
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setPen(text);
+    for (const Text &shown : l.texts) {
+        painter.setFont(shown.bold ? bold : font());
+        if (shown.turned) {
+            painter.save();
+            painter.translate(shown.box.left(), shown.box.bottom());
+            painter.rotate(-90);
+            painter.drawText(QRectF(0, 0, shown.box.height(), shown.box.width()), shown.alignment,
+                             shown.text);
+            painter.restore();
+        } else {
+            painter.drawText(shown.box, shown.alignment, shown.text);
+        }
     }
 }

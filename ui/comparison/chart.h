@@ -75,6 +75,18 @@ public:
     // The line under the chart that says points were left off; empty where none were.
     QString note() const;
     QRectF noteBox() const;
+    // A text the chart draws: where, how aligned there and in which face. A turned text reads
+    // upwards, its box standing upright.
+    struct Text
+    {
+        QString text;
+        QRectF box;
+        Qt::Alignment alignment;
+        bool bold = false;
+        bool turned = false;
+    };
+    // Every text it draws, in the order it draws them.
+    QList<Text> texts() const;
     // What hovering at a place shows: the model, thickness and figure of the nearest point
     // within reach, or nothing.
     QString toolTipAt(QPointF place) const;

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/comparison/placement.h"
 
+#include "ui/window_layout.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,29 +24,145 @@ QRect screenOf(const QList<QRect> &screens, const QRect &main)
     return *std::ranges::max_element(screens, {}, overlap);
 }
 
+qint64 area(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+bool spansOverlap(int firstA, int lastA, int firstB, int lastB)
+{
+    return firstA <= lastB && firstB <= lastA;
+}
+
+// Whether a room can grow by no pixel: each of its edges is the screen's or touches a
+// rectangle it keeps clear of.
+bool cannotGrow(const QRect &room, const QRect &screen, const QList<QRect> &keepClear)
+{
+    bool left = room.left() == screen.left(), right = room.right() == screen.right();
+    bool top = room.top() == screen.top(), bottom = room.bottom() == screen.bottom();
+    for (const QRect &k : keepClear) {
+        if (spansOverlap(k.top(), k.bottom(), room.top(), room.bottom())) {
+            left = left || k.right() + 1 == room.left();
+            right = right || k.left() - 1 == room.right();
+        }
+        if (spansOverlap(k.left(), k.right(), room.left(), room.right())) {
+            top = top || k.bottom() + 1 == room.top();
+            bottom = bottom || k.top() - 1 == room.bottom();
+        }
+    }
+    return left && right && top && bottom;
+}
+
+// The rooms of a screen that none of `keepClear` reaches into, each as large as it can be:
+// every edge of such a room is the screen's or an edge of a rectangle beside it.
+QList<QRect> freeRooms(const QRect &screen, const QList<QRect> &keepClear)
+{
+    QList<QRect> inside;
+    for (const QRect &k : keepClear)
+        if (k.intersects(screen))
+            inside << k.intersected(screen);
+    QList<int> lefts{screen.left()}, rights{screen.right()}, tops{screen.top()},
+        bottoms{screen.bottom()};
+    for (const QRect &k : inside) {
+        lefts << k.right() + 1;
+        rights << k.left() - 1;
+        tops << k.bottom() + 1;
+        bottoms << k.top() - 1;
+    }
+    const auto clear = [&inside](const QRect &room) {
+        return std::ranges::none_of(inside, [&room](const QRect &k) { return k.intersects(room); });
+    };
+    QList<QRect> rooms;
+    for (int left : lefts)
+        for (int right : rights)
+            for (int top : tops)
+                for (int bottom : bottoms) {
+                    const QRect room(QPoint(left, top), QPoint(right, bottom));
+                    if (room.isValid() && screen.contains(room) && clear(room) &&
+                        cannotGrow(room, screen, inside) && !rooms.contains(room))
+                        rooms << room;
+                }
+    return rooms;
+}
+
+// A rectangle of `size` within `room`, as near the main window's centre as the room lets it.
+QRect nearest(const QRect &room, QSize size, QPoint centre)
+{
+    const int x =
+        std::clamp(centre.x() - size.width() / 2, room.left(), room.right() + 1 - size.width());
+    const int y =
+        std::clamp(centre.y() - size.height() / 2, room.top(), room.bottom() + 1 - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
 } // namespace
 
-QRect comparisonPlace(const QList<QRect> &screens, const QRect &main, const QMargins &frame,
-                      QSize preferred, QSize least)
+ComparisonPlace comparisonPlace(const QList<QRect> &screens, const QRect &main,
+                                const QList<QRect> &keepClear, const QMargins &frame,
+                                QSize preferred, QSize least)
 {
     const QRect screen = screenOf(screens, main);
-    // Sizes with the window manager's frame round them.
-    const int across = frame.left() + frame.right(), down = frame.top() + frame.bottom();
-    const int height = std::min(preferred.height() + down, screen.height());
+    // Sizes with the window manager's frame round them, never beyond the screen.
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize most = (preferred + framing).boundedTo(screen.size());
+    const QSize fewest = (least + framing).boundedTo(most);
+    const auto placed = [&frame](const QRect &outer, Placement placement) {
+        return ComparisonPlace{outer.marginsRemoved(frame), placement};
+    };
+
+    // Whole on the right, else whole on the left, else narrowed on the side with more room.
     const int roomRight = screen.right() - main.right();
     const int roomLeft = main.left() - screen.left();
-    int width = std::min(preferred.width() + across, screen.width());
-    // Whole on the right, else whole on the left, else narrowed on the side with more room,
-    // else over the main window on that side.
-    bool right = roomRight >= width || (roomLeft < width && roomRight >= roomLeft);
-    const int room = right ? roomRight : roomLeft;
-    int x;
-    if (room >= least.width() + across) {
-        width = std::min(width, room);
-        x = right ? main.right() + 1 : main.left() - width;
-    } else {
-        x = right ? screen.right() + 1 - width : screen.left();
+    const bool right =
+        roomRight >= most.width() || (roomLeft < most.width() && roomRight >= roomLeft);
+    if (const int room = right ? roomRight : roomLeft; room >= fewest.width()) {
+        const int width = std::min(most.width(), room);
+        const int x = right ? main.right() + 1 : main.left() - width;
+        const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - most.height());
+        return placed(QRect(x, y, width, most.height()), Placement::beside);
     }
-    const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height);
-    return QRect(x + frame.left(), y + frame.top(), width - across, height - down);
+
+    if (const int room = screen.bottom() - main.bottom(); room >= fewest.height()) {
+        const int x = std::clamp(main.left(), screen.left(), screen.right() + 1 - most.width());
+        return placed(QRect(x, main.bottom() + 1, most.width(), std::min(most.height(), room)),
+                      Placement::below);
+    }
+
+    // Over the main window where it shows only words and figures, which stay readable in
+    // the comparison's table; its fields, lists and buttons stay within reach.
+    std::optional<QRect> best;
+    for (const QRect &room : freeRooms(screen, keepClear)) {
+        if (room.width() < fewest.width() || room.height() < fewest.height())
+            continue;
+        const QRect place = nearest(room, most.boundedTo(room.size()), main.center());
+        const qint64 cover = area(place.intersected(main));
+        const qint64 bestCover = best ? area(best->intersected(main)) : 0;
+        if (!best || cover < bestCover || (cover == bestCover && area(place) > area(*best)))
+            best = place;
+    }
+    if (best)
+        return placed(*best, Placement::inFreeRoom);
+
+    // At its least size, so that it covers as little as it can; its table scrolls.
+    const int x = roomRight >= roomLeft ? screen.right() + 1 - fewest.width() : screen.left();
+    const int y = std::clamp(main.top(), screen.top(), screen.bottom() + 1 - fewest.height());
+    return placed(QRect(QPoint(x, y), fewest), Placement::over);
+}
+
+QList<QRect> controlsToKeepClear(QPoint client)
+{
+    const auto origin = [client](layout::Panel panel) {
+        for (const layout::PanelRow &row : layout::panelRows)
+            if (row.panel.member == panel)
+                return client + row.place.topLeft();
+        return client;
+    };
+    QList<QRect> controls;
+    for (const layout::FieldRow &row : layout::fieldRows)
+        controls << QRect(origin(row.panel) + row.place, layout::fieldSize);
+    for (const layout::ListRow &row : layout::listRows)
+        controls << row.place.translated(origin(row.panel));
+    for (const layout::ButtonRow &row : layout::buttonRows)
+        controls << row.place.translated(client);
+    return controls;
 }

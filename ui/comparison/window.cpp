@@ -29,8 +29,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -62,6 +64,10 @@ catalogue::ComparisonWords wordsOf(const WindowControls &form)
     words.fieldsToCheck = [&form, utf8](calc::InputSet inputs) {
         return utf8(fieldsToCheck(form, inKeyboardOrder(inputs)));
     };
+    calc::InputSet local = 0;
+    for (calc::Input input : catalogue::localInputs)
+        local |= calc::bit(input);
+    words.keyboardOrder = inKeyboardOrder(local);
     return words;
 }
 
@@ -128,6 +134,10 @@ void ComparisonWindow::createControls()
     cells->setWordWrap(false);
     cells->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     cells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // A bold header is the main window's model or thickness alone: the headers do not also
+    // stand out for the cell the keyboard is on.
+    cells->horizontalHeader()->setHighlightSections(false);
+    cells->verticalHeader()->setHighlightSections(false);
     cells->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     cells->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     cells->horizontalHeader()->setMinimumSectionSize(
@@ -217,26 +227,45 @@ void ComparisonWindow::showComparison()
     problems->setText(problem);
     problems->setVisible(!problem.isEmpty());
     fillTable();
+    showChoice();
+    fitLeastSize();
+}
+
+void ComparisonWindow::showChoice()
+{
+    const int model = form.V->currentIndex();
+    const int thickness = currentThickness(form);
+    const auto bold = [](QTableWidgetItem *header, bool chosen) {
+        QFont font = header->font();
+        font.setBold(chosen);
+        header->setFont(font);
+    };
+    for (int m = 0; m < int(catalogue::models.size()); ++m)
+        bold(cells->horizontalHeaderItem(m), m == model);
+    for (std::size_t r = 0; r < current.rows.size(); ++r)
+        bold(cells->verticalHeaderItem(int(r)), current.rows[r].thickness == thickness);
+    // The current cell moves only with the choice, not as a price is typed, so that a cell
+    // the user went to stays where it is until the main window chooses another.
+    if (std::pair(model, thickness) != shownChoice)
+        makeChoiceCurrent();
+}
+
+void ComparisonWindow::makeChoiceCurrent()
+{
+    const int model = form.V->currentIndex();
+    const int thickness = currentThickness(form);
+    shownChoice = {model, thickness};
+    const std::optional<std::size_t> row =
+        catalogue::placeInList(thickness, catalogue::firstThickness, catalogue::lastThickness);
+    if (model >= 0 && row)
+        cells->setCurrentCell(int(*row), model);
 }
 
 void ComparisonWindow::fillTable()
 {
-    const int model = form.V->currentIndex();
-    const int thickness = currentThickness(form);
-    for (int m = 0; m < int(catalogue::models.size()); ++m) {
-        QTableWidgetItem *header = cells->horizontalHeaderItem(m);
-        QFont font = header->font();
-        font.setBold(m == model);
-        header->setFont(font);
-    }
     const catalogue::ComparisonWords words = wordsOf(form);
     for (std::size_t r = 0; r < current.rows.size(); ++r) {
         const catalogue::Row &row = current.rows[r];
-        QTableWidgetItem *header = cells->verticalHeaderItem(int(r));
-        QFont headerFont = header->font();
-        headerFont.setBold(row.thickness == thickness);
-        header->setFont(headerFont);
-
         const std::array<bool, catalogue::models.size()> marks = catalogue::cheapest(row);
         for (std::size_t m = 0; m < row.cells.size(); ++m) {
             const catalogue::Cell &cell = row.cells[m];
@@ -347,15 +376,53 @@ void ComparisonWindow::showTableMenu(const QPoint &place)
     menu->popup(cells->viewport()->mapToGlobal(place));
 }
 
+QSize ComparisonWindow::leastSize() const
+{
+    // The layout's least size takes a wrapped line's height at a width of the line's own; at
+    // the window's least width the lines wrap further, and the chart would lose that height.
+    const QSize least = layout()->totalMinimumSize();
+    const QMargins margins = layout()->contentsMargins();
+    const int width = least.width() - margins.left() - margins.right();
+    int height = margins.top() + margins.bottom();
+    int shown = 0;
+    for (int i = 0; i < layout()->count(); ++i) {
+        const QLayoutItem *item = layout()->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        height += item->hasHeightForWidth()
+                      ? std::max(item->heightForWidth(width), item->minimumSize().height())
+                      : item->minimumSize().height();
+        ++shown;
+    }
+    height += std::max(shown - 1, 0) * std::max(layout()->spacing(), 0);
+    return {least.width(), std::max(least.height(), height)};
+}
+
+void ComparisonWindow::fitLeastSize()
+{
+    if (const QSize least = leastSize(); least != minimumSize())
+        setMinimumSize(least);
+}
+
 QSize ComparisonWindow::preferredSize() const
 {
     // Room for the whole table under a chart of its preferred size.
-    return layout()->sizeHint().expandedTo(minimumSizeHint());
+    return layout()->sizeHint().expandedTo(leastSize());
+}
+
+void ComparisonWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitLeastSize();
+    QWidget::changeEvent(event);
 }
 
 void ComparisonWindow::showBeside()
 {
-    if (!placed) {
+    // Placed at its own size each time it opens, whatever size it was left at.
+    if (!isVisible()) {
+        ensurePolished();
+        fitLeastSize();
         QList<QRect> screens;
         if (const QScreen *screen = main.screen())
             for (const QScreen *sibling : screen->virtualSiblings())
@@ -363,15 +430,12 @@ void ComparisonWindow::showBeside()
         const QRect frame = main.frameGeometry(), client = main.geometry();
         const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        setGeometry(comparisonPlace(screens, frame, margins, preferredSize(), minimumSizeHint()));
-        placed = true;
+        lastPlace = comparisonPlace(screens, frame, controlsToKeepClear(client.topLeft()), margins,
+                                    preferredSize(), minimumSize());
+        setGeometry(lastPlace->geometry);
     }
     // The cell of the main window's choice, for the keyboard to start from.
-    const int model = form.V->currentIndex();
-    const std::optional<std::size_t> row = catalogue::placeInList(
-        currentThickness(form), catalogue::firstThickness, catalogue::lastThickness);
-    if (model >= 0 && row)
-        cells->setCurrentCell(int(*row), model);
+    makeChoiceCurrent();
     show();
     raise();
     activateWindow();
@@ -380,8 +444,12 @@ void ComparisonWindow::showBeside()
 
 QString ComparisonWindow::modelListTip(const WindowControls &form)
 {
-    const std::string ranking =
-        catalogue::rankingText(catalogue::compare(conditionsOf(form)), currentThickness(form));
+    const catalogue::LocalConditions conditions = conditionsOf(form);
+    const catalogue::Comparison comparison = catalogue::compare(conditions);
+    const int thickness = currentThickness(form);
+    std::string ranking = catalogue::rankingText(comparison, thickness);
+    if (ranking.empty())
+        ranking = catalogue::noRankingText(wordsOf(form), conditions, comparison, thickness);
     const QString keys =
         QStringLiteral("Сравнить все: ") + comparisonKeys().toString(QKeySequence::NativeText);
     return ranking.empty() ? keys : qText(ranking) + u'\n' + keys;

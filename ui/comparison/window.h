@@ -9,13 +9,16 @@
 
 #include "calc/estimate.h"
 #include "catalogue/comparison.h"
+#include "ui/comparison/placement.h"
 
 #include <QDate>
 #include <QKeySequence>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ComparisonChart;
@@ -37,12 +40,13 @@ public:
     // closes with it, and never keeps the program running once the main window is closed.
     ComparisonWindow(QWidget &main, const WindowControls &form);
 
-    // Shows it beside the main window (placed there the first time) with the cell of the main
-    // window's choice current, and brings it to the front.
+    // Shows it beside the main window (placed anew at its own size each time it opens, by
+    // comparisonPlace) with the cell of the main window's choice current, and brings it to the
+    // front.
     void showBeside();
 
-    // The model list's tooltip: the models ranked at the current thickness, and the shortcut;
-    // computed when it is asked for.
+    // The model list's tooltip: the models ranked at the current thickness, or why they are
+    // not, and the shortcut; computed when it is asked for.
     static QString modelListTip(const WindowControls &form);
 
     // The local conditions as they stand in the main window's fields.
@@ -59,6 +63,9 @@ public:
     // thickness the model does not cut chooses nothing.
     void choose(int row, int column);
 
+    // Where it was last placed as it opened, and how; nothing before it first opens.
+    const std::optional<ComparisonPlace> &place() const { return lastPlace; }
+
     // The day a copy is dated by; today's unless a test sets another.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
@@ -69,6 +76,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
@@ -76,10 +84,15 @@ private:
     void refresh();
     void showComparison(); // the comparison as it was last computed
     void fillTable();
+    void showChoice(); // the main window's model and thickness, in the table
+    void makeChoiceCurrent();
     std::string basisText() const;
     std::string problemText() const;
     void showTableMenu(const QPoint &place);
     QSize preferredSize() const;
+    // Its least size: the table scrolls, the lines above it wrap, and nothing else is cut.
+    QSize leastSize() const;
+    void fitLeastSize();
 
     QWidget &main;
     const WindowControls &form;
@@ -88,7 +101,8 @@ private:
     QLabel *basis = nullptr;
     QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none
     QTableWidget *cells = nullptr;
-    QTimer *pending = nullptr; // a refresh once this turn of the event loop ends
-    bool behind = false;       // the main window changed while this one was hidden
-    bool placed = false;
+    QTimer *pending = nullptr;              // a refresh once this turn of the event loop ends
+    bool behind = false;                    // the main window changed while this one was hidden
+    std::pair<int, int> shownChoice{-1, 0}; // the model and thickness whose cell was made current
+    std::optional<ComparisonPlace> lastPlace;
 };
