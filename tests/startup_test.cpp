@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -53,9 +54,27 @@ private slots:
         TForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QTRY_COMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         QCOMPARE(mapped(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(mapped(QStringLiteral("/iconengines/")), QStringList());
+    }
+
+    // The icon's pictures are decoded once the window's first frame is out, and then they are
+    // the window's, for the window manager as for Qt.
+    void iconComesAfterTheFirstFrame()
+    {
+        TForm1 window;
+        FirstPaint first(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(first.seen);
+        QVERIFY(!first.hadIcon);
+        const QIcon icon = makeWindowIcon();
+        QTRY_COMPARE(window.windowIcon().availableSizes(), icon.availableSizes());
+        QCOMPARE(window.windowHandle()->icon().availableSizes(), icon.availableSizes());
+        for (const QSize size : icon.availableSizes())
+            QCOMPARE(window.windowHandle()->icon().pixmap(size).toImage(),
+                     icon.pixmap(size).toImage());
     }
 
     // The window decodes its own pictures, and leaves any other XPM to Qt's reader: either way
@@ -189,6 +208,26 @@ private slots:
     }
 
 private:
+    // Whether a window has had its first paint, and whether it had its icon then.
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(QWidget &window) : window(window) { window.installEventFilter(this); }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == &window && event->type() == QEvent::Paint && !seen) {
+                seen = true;
+                hadIcon = !window.windowIcon().isNull();
+            }
+            return false;
+        }
+
+        QWidget &window;
+        bool seen = false;
+        bool hadIcon = false;
+    };
+
     // What else a label has, besides its text.
     enum class SetUp
     {

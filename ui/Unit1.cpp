@@ -141,7 +141,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
-    setWindowIcon(makeWindowIcon());
 
     createControls();
     showModel(*catalogue::chooseModel(catalogue::startModel));
@@ -306,6 +305,17 @@ void TForm1::placeOnScreen()
                        : QRect(QPoint(0, 0), layout::clientSize));
     // It may grow, with the controls in their places, but never shrink over them.
     setMinimumSize(layout::clientSize);
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The icon's pictures are decoded and handed to the window manager once the first frame is
+    // out, so that the window is not kept waiting for them; the call runs after this paint's
+    // frame is flushed.
+    if (!std::exchange(iconRequested, true))
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(makeWindowIcon()); }, Qt::QueuedConnection);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
