@@ -12,6 +12,7 @@
 #include "ui/key_filter.h"
 #include "ui/label_fit.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/window_font.h"
 #include "ui/platform/window_icon.h"
 #include "ui/qt_text.h"
 #include "ui/result_rows.h"
@@ -44,12 +45,8 @@ namespace {
 
 void setFace(QWidget *widget, layout::Face face)
 {
-    if (face == layout::Face::Normal)
-        return;
-    QFont font = widget->font();
-    font.setBold(true);
-    font.setItalic(face == layout::Face::BoldItalic);
-    widget->setFont(font);
+    if (face != layout::Face::Normal)
+        widget->setFont(inFace(widget->font(), face));
 }
 
 // The key handler of each number field.
