@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Measures the program's start-up against a bare Qt window with the same controls, under Xvfb
 # and from outside the program: time to the window's map and to its first painted frame, and
-# peak resident memory; then one press of "Рассчитать", and one that shows the error box for
-# the longest text a field holds, of several kinds, with the first click on that box. Fails
-# when the program is over budget: first frame above 1.10 x the bare window's, peak memory
-# above 1.05 x, the error box later than 200 ms or its first click answered later than 100 ms.
+# peak resident memory; then the instructions each executes up to that frame; then one press
+# of "Рассчитать", and one that shows the error box for the longest text a field holds, of
+# several kinds, with the first click on that box. Fails when the program is over budget: first
+# frame above 1.10 x the bare window's (the median of paired runs), peak memory above 1.05 x,
+# instructions up to the first frame above 1.01 x, the error box later than 200 ms or its first
+# click answered later than 100 ms.
 #
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
@@ -69,7 +71,10 @@ for ((i = 0; i < warmups; i++)); do
     measure "$program" >/dev/null
     measure "$bare" >/dev/null
 done
-# Alternately, and which one goes first alternates too, so that neither gains from the other.
+# Alternately, and which one goes first alternates too, so that neither gains from the other;
+# each run of the program is paired with the run of the bare window beside it. The times move
+# with the machine's load, which is shown beside them.
+read -r load_before _ </proc/loadavg
 for ((i = 0; i < runs; i++)); do
     if ((i % 2 == 0)); then
         measure "$program" >>"$scratch/program"
@@ -79,6 +84,7 @@ for ((i = 0; i < runs; i++)); do
         measure "$program" >>"$scratch/program"
     fi
 done
+read -r load_after _ </proc/loadavg
 
 # median, min and max of one column of a result file
 stats() { # file column
@@ -89,6 +95,14 @@ stats() { # file column
 echo "Start-up, $runs runs of each after $warmups warm-ups (Xvfb :$display, no window manager)"
 printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: median (min-max)" \
     "ratio"
+# within BUDGET RATIO: whether RATIO is at most BUDGET, as a row's verdict says it.
+within() {
+    if awk -v r="$2" -v l="$1" 'BEGIN { exit !(r <= l) }'; then
+        echo "(budget $1: met)"
+    else
+        echo "(budget $1: MISSED)"
+    fi
+}
 failed=0
 # report TITLE PROGRAM_FILE BARE_FILE COLUMN BUDGET SHOW...: a row of both programs' median,
 # min and max of one column, the ratio of the medians, and whether it is within BUDGET (none
@@ -101,12 +115,8 @@ report() {
     ratio=$(awk -v p="$pm" -v b="$bm" 'BEGIN { printf "%.3f", p / b }')
     verdict=
     if [ -n "$budget" ]; then
-        if awk -v r="$ratio" -v l="$budget" 'BEGIN { exit !(r <= l) }'; then
-            verdict="(budget $budget: met)"
-        else
-            verdict="(budget $budget: MISSED)"
-            failed=1
-        fi
+        verdict=$(within "$budget" "$ratio")
+        if [[ $verdict == *MISSED* ]]; then failed=1; fi
     fi
     printf "%-21s %-26s %-26s %s %s\n" "$title" "$("$@" "$pm" "$plo" "$phi")" \
         "$("$@" "$bm" "$blo" "$bhi")" "$ratio" "$verdict"
@@ -123,22 +133,40 @@ millions() { # median min max
 }
 times=("$scratch/program" "$scratch/bare")
 report "window mapped" "${times[@]}" 1 "" fixed ms 1
-report "first frame painted" "${times[@]}" 2 1.10 fixed ms 1
+report "first frame painted" "${times[@]}" 2 "" fixed ms 1
 report "peak resident memory" "${times[@]}" 3 1.05 fixed KiB 0
 report "CPU time, whole run" "${times[@]}" 4 "" fixed ms 1
+# The first frame's budget holds for the ratio of each run of the program to the bare window's
+# run beside it, the median of those ratios: a burst of load then falls on both of a pair.
+frame_budget=1.10
+paste -d' ' "$scratch/program" "$scratch/bare" | awk '{ printf "%.6f\n", $2 / $6 }' \
+    >"$scratch/frame_ratios"
+read -r rm rlo rhi < <(stats "$scratch/frame_ratios" 1)
+paired=$(awk -v r="$rm" 'BEGIN { printf "%.3f", r }')
+verdict=$(within "$frame_budget" "$paired")
+if [[ $verdict == *MISSED* ]]; then failed=1; fi
+printf "%-21s %s (%.3f-%.3f over %d pairs) %s\n" "first frame, paired" "$paired" "$rlo" "$rhi" \
+    "$runs" "$verdict"
+echo "machine's load (1-minute average, /proc/loadavg): $load_before before the runs," \
+    "$load_after after, on $(nproc) CPUs"
 
 # The start-up counted in instructions, which the machine's load cannot move: every user-space
 # instruction from the process's first one up to its first painted frame, counted by callgrind
 # for each program in the same environment as above. Qt hands a painted frame to the X server
 # in QWidgetRepaintManager::flush(QWidget *, ...); callgrind writes its counts on the first call,
 # so its first part file holds exactly the start-up. The watcher closes the window at once after
-# that frame, so "whole run" here is the start-up and the closing. Fails above 1.03 x the bare
-# window's instructions up to the first frame.
+# that frame, so "whole run" here is the start-up and the closing.
+# fontconfig's string compares (the C library's __strcmp_avx2 and its kin) vary by up to 0.3
+# million from run to run, with where the process's data lies: the same count without them
+# moves by a few ten thousand. Fails above 1.01 x the bare window's instructions up to the
+# first frame without those compares, the medians of the runs.
 install_missing valgrind
-ir_budget=1.03
-ir_runs=3
+ir_budget=1.01
+ir_runs=5
 valgrind=$(command -v valgrind)
-count_to_frame() { # program; prints the instructions up to the first frame and of the whole run
+# count_to_frame PROGRAM prints the instructions up to the first frame, the same without the
+# C library's string compares, and the instructions of the whole run.
+count_to_frame() {
     local out="$scratch/callgrind"
     rm -f "$out" "$out".*
     watched 0 "$valgrind" -q --tool=callgrind --callgrind-out-file="$out" \
@@ -147,8 +175,26 @@ count_to_frame() { # program; prints the instructions up to the first frame and 
         echo "$1 never called QWidgetRepaintManager::flush under callgrind" >&2
         exit 1
     fi
-    awk '/^summary:/ { if (FILENAME ~ /\.1$/) first = $2; all += $2 }
-        END { print first, all }' "$out" "$out".*
+    # The compares' own instructions in the first part: the cost lines under a function of
+    # theirs, less those that follow a calls= line (what a call from it cost). callgrind names
+    # a function once, as "(id) name", and by "(id)" after that.
+    local compares
+    compares=$(awk -v pattern='^__str(n?case)?n?cmp' '
+        function named(s, id) {
+            if (match(s, /^\([0-9]+\)/)) {
+                id = substr(s, RSTART, RLENGTH)
+                if (length(s) > RLENGTH) names[id] = substr(s, RLENGTH + 2)
+                return names[id]
+            }
+            return s
+        }
+        /^fn=/ { counted = named(substr($0, 4)) ~ pattern; next }
+        /^cfn=/ { named(substr($0, 5)); next }
+        /^calls=/ { call = 1; next }
+        /^[0-9+*-]/ { if (!call && counted) sum += $2; call = 0 }
+        END { print sum + 0 }' "$out.1")
+    awk -v compares="$compares" '/^summary:/ { if (FILENAME ~ /\.1$/) first = $2; all += $2 }
+        END { print first, first - compares, all }' "$out" "$out".*
 }
 # One uncounted run of each, so that both find the same caches; then alternately.
 count_to_frame "$program" >/dev/null
@@ -162,8 +208,9 @@ echo "Instructions (user space, callgrind), $ir_runs runs of each after a warm-u
 printf '%-21s %-26s %-26s %s\n' "" "zolk-cost: median (min-max)" "bare window: median (min-max)" \
     "ratio"
 counts=("$scratch/program_ir" "$scratch/bare_ir")
-report "up to the first frame" "${counts[@]}" 1 "$ir_budget" millions
-report "whole run" "${counts[@]}" 2 "" millions
+report "up to the first frame" "${counts[@]}" 1 "" millions
+report "  without strcmp" "${counts[@]}" 2 "$ir_budget" millions
+report "whole run" "${counts[@]}" 3 "" millions
 
 echo
 echo "One press of \"Рассчитать\" (Qt Test, offscreen, median of 9):"

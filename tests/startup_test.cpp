@@ -6,7 +6,9 @@
 
 #include "ui/Unit1.h"
 #include "ui/label_fit.h"
+#include "ui/label_sizes.h"
 #include "ui/platform/application.h"
+#include "ui/platform/window_font.h"
 #include "ui/platform/window_icon.h"
 #include "ui/window_layout.h"
 
@@ -16,7 +18,9 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QResource>
+#include <QScopeGuard>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -54,9 +58,27 @@ private slots:
         TForm1 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QTRY_COMPARE(window.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
         QCOMPARE(mapped(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(mapped(QStringLiteral("/iconengines/")), QStringList());
+    }
+
+    // The icon's pictures are decoded once the window's first frame is out, and then they are
+    // the window's, for the window manager as for Qt.
+    void iconComesAfterTheFirstFrame()
+    {
+        TForm1 window;
+        FirstPaint first(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(first.seen);
+        QVERIFY(!first.hadIcon);
+        const QIcon icon = makeWindowIcon();
+        QTRY_COMPARE(window.windowIcon().availableSizes(), icon.availableSizes());
+        QCOMPARE(window.windowHandle()->icon().availableSizes(), icon.availableSizes());
+        for (const QSize size : icon.availableSizes())
+            QCOMPARE(window.windowHandle()->icon().pixmap(size).toImage(),
+                     icon.pixmap(size).toImage());
     }
 
     // The window decodes its own pictures, and leaves any other XPM to Qt's reader: either way
@@ -189,7 +211,115 @@ private slots:
         QCOMPARE(driver::unfittedLabelsOfEveryModel(*window), QStringList());
     }
 
+    // Each size measured when the program was built is the one QLabel::sizeHint gives the
+    // text in its face, in the font the tests run with, which is the build machine's.
+    void sizesMeasuredAtBuildAreQLabelsSizes()
+    {
+        if (label_sizes::built.lines.empty())
+            QSKIP("built for another system: no sizes were measured with the program");
+        for (const label_sizes::Line &line : label_sizes::built.lines) {
+            QLabel label;
+            label.setTextFormat(Qt::PlainText);
+            label.setFont(inFace(QApplication::font(), line.face));
+            label.setText(QString::fromStdU16String(std::u16string(line.text)));
+            QCOMPARE(QSize(line.width, line.height), label.sizeHint());
+        }
+    }
+
+    // Where the sizes measured when the program was built hold, as they do in the font the
+    // tests run with, the window's labels take them at start and for every model: none of its
+    // texts is shaped to measure it before it is drawn.
+    void windowLabelsTakeTheSizesMeasuredAtBuild()
+    {
+        if (label_sizes::built.lines.empty())
+            QSKIP("built for another system: no sizes were measured with the program");
+        auto window = driver::openWindow();
+        const auto measured = [](const TForm1 &window) {
+            QStringList names;
+            for (const layout::Label *row : driver::labelRows()) {
+                const QLabel *label = window.*row->control.member;
+                if (builtLabelSize(*label, label->text()) != label->size())
+                    names << QStringLiteral("%1 \"%2\"").arg(row->control.name, label->text());
+            }
+            return names;
+        };
+        QCOMPARE(driver::foundWithEveryModel(*window, measured), QStringList());
+    }
+
+    // The sizes measured when the program was built hold only for the font chosen as it was
+    // chosen there, by the same advance of the widest caption, and for labels in its faces:
+    // otherwise every label is measured, and fits its text. (Last: it chooses the font again.)
+    void sizesMeasuredAtBuildHoldOnlyThere_data()
+    {
+        QTest::addColumn<qreal>("advanceBy");
+        QTest::addColumn<int>("stretch");
+        QTest::addColumn<bool>("fullHinting");
+        QTest::newRow("the widest caption of another advance") << 1.0 / 64 << 0 << false;
+        QTest::newRow("another font chosen") << 0.0 << 90 << false;
+        QTest::newRow("the application's font hinted otherwise") << 0.0 << 0 << true;
+    }
+
+    void sizesMeasuredAtBuildHoldOnlyThere()
+    {
+        if (label_sizes::built.lines.empty())
+            QSKIP("built for another system: no sizes were measured with the program");
+        QFETCH(qreal, advanceBy);
+        QFETCH(int, stretch);
+        QFETCH(bool, fullHinting);
+        const WindowFont asChosen = chooseWindowFont();
+        const auto restore = qScopeGuard([&asChosen] {
+            QApplication::setFont(asChosen.font);
+            useBuiltLabelSizes(asChosen);
+        });
+        WindowFont chosen = asChosen;
+        chosen.widestCaptionAdvance += advanceBy;
+        if (stretch)
+            chosen.font.setStretch(stretch);
+        QFont application = chosen.font;
+        if (fullHinting)
+            application.setHintingPreference(QFont::PreferFullHinting);
+        QApplication::setFont(application);
+        useBuiltLabelSizes(chosen);
+
+        QStringList built;
+        QStringList unfitted;
+        for (const label_sizes::Line &line : label_sizes::built.lines) {
+            const QString text = QString::fromStdU16String(std::u16string(line.text));
+            QLabel label;
+            label.setTextFormat(Qt::PlainText);
+            label.setFont(inFace(application, line.face));
+            if (builtLabelSize(label, text))
+                built << text;
+            setLabelText(&label, text);
+            const QSize hint = label.sizeHint();
+            if (label.size() != QSize(hint.width(), std::max(hint.height(), layout::labelHeight)))
+                unfitted << text;
+        }
+        QCOMPARE(built, QStringList());
+        QCOMPARE(unfitted, QStringList());
+    }
+
 private:
+    // Whether a window has had its first paint, and whether it had its icon then.
+    class FirstPaint : public QObject
+    {
+    public:
+        explicit FirstPaint(QWidget &window) : window(window) { window.installEventFilter(this); }
+
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == &window && event->type() == QEvent::Paint && !seen) {
+                seen = true;
+                hadIcon = !window.windowIcon().isNull();
+            }
+            return false;
+        }
+
+        QWidget &window;
+        bool seen = false;
+        bool hadIcon = false;
+    };
+
     // What else a label has, besides its text.
     enum class SetUp
     {

@@ -255,10 +255,8 @@ inline QStringList crowdedTexts(const TForm1 &window)
     return crowded;
 }
 
-// The labels whose size is not the one QLabel::sizeHint gives their text, at least a label's
-// height high. The window measures its plain lines more cheaply than QLabel does, so that
-// they come up sooner, and must never fit them otherwise.
-inline QStringList unfittedLabels(const TForm1 &window)
+// The window's labels, as its rows list them.
+inline QList<const layout::Label *> labelRows()
 {
     QList<const layout::Label *> rows;
     for (const layout::ListRow &row : layout::listRows)
@@ -269,10 +267,17 @@ inline QStringList unfittedLabels(const TForm1 &window)
         rows << &row;
     for (const layout::ResultRow &row : layout::resultRows)
         rows << &row.caption << &row.figure << &row.unit;
+    rows.removeIf([](const layout::Label *row) { return !*row; });
+    return rows;
+}
+
+// The labels whose size is not the one QLabel::sizeHint gives their text, at least a label's
+// height high. The window measures its plain lines more cheaply than QLabel does, so that
+// they come up sooner, and must never fit them otherwise.
+inline QStringList unfittedLabels(const TForm1 &window)
+{
     QStringList unfitted;
-    for (const layout::Label *row : std::as_const(rows)) {
-        if (!*row)
-            continue;
+    for (const layout::Label *row : labelRows()) {
         const QLabel *label = window.*row->control.member;
         const QSize hint = label->sizeHint();
         const QSize fitted(hint.width(), std::max(hint.height(), layout::labelHeight));
@@ -287,24 +292,31 @@ inline QStringList unfittedLabels(const TForm1 &window)
     return unfitted;
 }
 
-// The unfitted labels as the window opens and after each model is chosen in turn, each
+// What `look` finds in the window as it opens and after each model is chosen in turn, each
 // after the model it was found with; a model that cannot be chosen ends the list.
-inline QStringList unfittedLabelsOfEveryModel(TForm1 &window)
+inline QStringList foundWithEveryModel(TForm1 &window,
+                                       const std::function<QStringList(const TForm1 &)> &look)
 {
-    QStringList unfitted;
-    const auto look = [&](const QString &model) {
-        for (const QString &label : unfittedLabels(window))
-            unfitted << model + QStringLiteral(": ") + label;
+    QStringList found;
+    const auto lookWith = [&](const QString &model) {
+        for (const QString &label : look(window))
+            found << model + QStringLiteral(": ") + label;
     };
-    look(QStringLiteral("at start, ") + window.V->currentText());
+    lookWith(QStringLiteral("at start, ") + window.V->currentText());
     for (int model = 0; model < window.V->count(); ++model) {
         if (!chooseItem(window.V, model)) {
-            unfitted << window.V->itemText(model) + QStringLiteral(": cannot be chosen");
+            found << window.V->itemText(model) + QStringLiteral(": cannot be chosen");
             break;
         }
-        look(window.V->itemText(model));
+        lookWith(window.V->itemText(model));
     }
-    return unfitted;
+    return found;
+}
+
+// The unfitted labels as the window opens and after each model is chosen in turn.
+inline QStringList unfittedLabelsOfEveryModel(TForm1 &window)
+{
+    return foundWithEveryModel(window, unfittedLabels);
 }
 
 // The name of the caption that names a field, list or result, as the window's rows pair

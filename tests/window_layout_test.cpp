@@ -154,7 +154,8 @@ void WindowLayoutTest::startUpState()
     QVERIFY(QFile::exists(
         QStringLiteral(ZOLK_PACKAGING_DIR "/%1.desktop").arg(QGuiApplication::desktopFileName())));
     QCOMPARE(window->size(), layout::clientSize);
-    QVERIFY(!window->windowIcon().isNull());
+    // The icon comes once the first frame is out.
+    QTRY_VERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
     // A screen scaled twice over gets the icon drawn at 64x64, not the 32x32 one enlarged.
     QVERIFY(window->windowIcon().availableSizes().contains(QSize(64, 64)));

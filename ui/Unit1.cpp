@@ -14,6 +14,7 @@
 #include "ui/key_filter.h"
 #include "ui/label_fit.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/window_font.h"
 #include "ui/platform/window_icon.h"
 #include "ui/qt_text.h"
 #include "ui/result_rows.h"
@@ -46,12 +47,8 @@ namespace {
 
 void setFace(QWidget *widget, layout::Face face)
 {
-    if (face == layout::Face::Normal)
-        return;
-    QFont font = widget->font();
-    font.setBold(true);
-    font.setItalic(face == layout::Face::BoldItalic);
-    widget->setFont(font);
+    if (face != layout::Face::Normal)
+        widget->setFont(inFace(widget->font(), face));
 }
 
 // The key handler of each number field.
@@ -139,7 +136,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), keyFilter(new NumberKeyFilter
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Расчет себестоимости 1 метра реза аппаратами марки ЗОЛК"));
-    setWindowIcon(makeWindowIcon());
 
     createControls();
     showModel(*catalogue::chooseModel(catalogue::startModel));
@@ -310,6 +306,17 @@ void TForm1::placeOnScreen()
                        : QRect(QPoint(0, 0), layout::clientSize));
     // It may grow, with the controls in their places, but never shrink over them.
     setMinimumSize(layout::clientSize);
+}
+
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The icon's pictures are decoded and handed to the window manager once the first frame is
+    // out, so that the window is not kept waiting for them; the call runs after this paint's
+    // frame is flushed.
+    if (!std::exchange(iconRequested, true))
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(makeWindowIcon()); }, Qt::QueuedConnection);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)

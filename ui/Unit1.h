@@ -62,6 +62,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -90,4 +91,6 @@ private:
     QString failureNote;
     // Whether its text is selected there, or the caret put at its end.
     bool refusedTextSelected = true;
+    // Whether the icon has been asked for: at the first paint.
+    bool iconRequested = false;
 };

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/application.h"
 
+#include "ui/label_fit.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/window_font.h"
 
@@ -48,7 +49,10 @@ void setUpApplication()
     // name and icon for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.quntar.ZolkCost"));
     registerFontsBesideProgram();
-    QApplication::setFont(windowFont());
+    const WindowFont font = chooseWindowFont();
+    QApplication::setFont(font.font);
+    // The labels' sizes measured when the program was built, where they hold for that font.
+    useBuiltLabelSizes(font);
     // Qt's own texts, such as a field's context menu, in Russian as the window is, whatever
     // the desktop's language; without the file they stay in English.
     installQtTranslation();

@@ -4,11 +4,11 @@
 
 #include "ui/window_layout.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <algorithm>
 
-QFont windowFont()
+WindowFont chooseWindowFont()
 {
     // The layout is measured with Liberation Sans Narrow (Debian's fonts-liberation).
     QFont font(QStringLiteral("Liberation Sans Narrow"));
@@ -19,9 +19,24 @@ QFont windowFont()
     // widest caption takes the room it takes in the narrow face, so no caption runs into its
     // field. A metric twin (Arial Narrow, Nimbus Sans Narrow) is left as it is.
     constexpr int narrowWidth = layout::widestCaptionWidth;
-    const int width =
-        QFontMetrics(font).horizontalAdvance(QString::fromUtf8(layout::widestCaption));
+    const qreal advance =
+        QFontMetricsF(font).horizontalAdvance(QString::fromUtf8(layout::widestCaption));
+    const int width = qRound(advance); // as QFontMetrics rounds it
     if (width > narrowWidth + narrowWidth / 20)
         font.setStretch(std::max(50, 100 * narrowWidth / width));
+    return {font, advance};
+}
+
+QFont windowFont()
+{
+    return chooseWindowFont().font;
+}
+
+QFont inFace(QFont font, layout::Face face)
+{
+    if (face != layout::Face::Normal) {
+        font.setBold(true);
+        font.setItalic(face == layout::Face::BoldItalic);
+    }
     return font;
 }
