@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The window where fontconfig has the narrow face's regular file alone and makes its bold faces
 // from it (ZOLK_FONTS_CONF): the labels' sizes measured when the program was built hold for

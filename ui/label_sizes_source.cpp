@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Writes the sizes of the window's plain lines (ui/label_sizes.h) as this machine measures them
 // in the window's font: every text its rows put in a label, each in its row's face, with every
