@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility.h"
 
+#include "ui/accessibility/table.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QTableView>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -41,8 +44,8 @@ void filterUpdate(QAccessibleEvent *event);
 // Hands an event on to the screen reader past the program's filter. Qt applies a table's or a
 // list's model change to its cached cells before it calls the filter, so a change handed on
 // here is applied twice. That is harmless for list items, which take their places anew from
-// their model indexes, and for the comparison's table: its header cells would move twice, but
-// it is made with all its rows and columns and never gains or loses one.
+// their model indexes, and for the comparison's table, whose interface keeps nothing a model
+// change would make wrong.
 void forward(QAccessibleEvent *event)
 {
     if (passOn) {
@@ -601,6 +604,9 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox"))
         return new ListInterface(static_cast<QComboBox *>(object));
+    // The comparison's table, which answers any row, column and index a screen reader sends.
+    if (className == QLatin1String("QTableWidget") || className == QLatin1String("QTableView"))
+        return tableInterface(static_cast<QTableView *>(object));
     // The comparison's chart, drawn by itself, is told as a chart.
     if (className == QLatin1String("ComparisonChart"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
