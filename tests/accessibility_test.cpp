@@ -617,6 +617,12 @@ void AccessibilityTest::fieldTakesEditsAtAnyOffset_data()
     QTest::newRow("insert more than there is room for")
         << "insert" << 0 << 0 << QString(50, u'7') << 24 << QString(20, u'7') + "12,5";
     QTest::newRow("insert into a full field") << "insert" << 2 << 0 << "7" << 4 << "12,5";
+    // InsertText(0, "1", 50): Qt's adaptor pads the "1" sent to 50 characters, a NUL first.
+    QTest::newRow("insert what was sent, up to a NUL")
+        << "insert" << 0 << 0 << QString("1") + QChar(u'\0') + QString(48, u'x') << holds
+        << "112,5";
+    QTest::newRow("insert a NUL first: nothing")
+        << "insert" << 0 << 0 << QChar(u'\0') + QString("34") << holds << "12,5";
     QTest::newRow("delete inside") << "delete" << 1 << 3 << "" << holds << "15";
     QTest::newRow("delete to the end, as -1") << "delete" << 1 << -1 << "" << holds << "1";
     QTest::newRow("delete to far past the end") << "delete" << 2 << most << "" << holds << "12";

@@ -333,7 +333,9 @@ public:
     {
         if (offset < 0 || offset > characterCount())
             return;
-        replaceText(offset, offset, text);
+        // Up to its first NUL: Qt 6.4's adaptor pads the text a screen reader sends to the
+        // length it gives with a NUL and whatever the memory held after it.
+        replaceText(offset, offset, text.left(text.indexOf(QChar(u'\0'))));
     }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
