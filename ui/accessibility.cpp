@@ -2,6 +2,9 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessibility/table.h"
+#ifdef ZOLK_ATSPI_GUARD
+#include "ui/accessibility/bus_guard.h"
+#endif
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -639,6 +642,9 @@ void installAccessibility()
 {
     QAccessible::installFactory(windowInterface);
     passOn = QAccessible::installUpdateHandler(filterUpdate);
+#ifdef ZOLK_ATSPI_GUARD
+    guardAccessibilityBus();
+#endif
 }
 
 void recordAccessibilityEvents(void (*recorder)(QAccessibleEvent *event))
