@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 
 #include <QAccessible>
+#include <QCryptographicHash>
 #include <QLineEdit>
 
 #include <chrono>
@@ -193,6 +194,8 @@ private slots:
     void anyRangeReadsAPieceOfTheText();
     void fieldCharactersStandWhereDrawn_data();
     void fieldCharactersStandWhereDrawn();
+    void fieldCharacterBoxesArePinned_data();
+    void fieldCharacterBoxesArePinned();
     void fieldTakesAnySelection_data();
     void fieldTakesAnySelection();
     void fieldTakesEditsAtAnyOffset_data();
@@ -557,6 +560,54 @@ void AccessibilityTest::fieldCharactersStandWhereDrawn()
     }
     QVERIFY(place.contains(boxes.last()));
     QCOMPARE(inView < boxes.size(), scrolled);
+}
+
+void AccessibilityTest::fieldCharacterBoxesArePinned_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");       // -1: at the end, where setting the text leaves it
+    QTest::addColumn<QByteArray>("boxes"); // the MD5 of every box, from the field's corner
+
+    const QString longest = QString("1234567890").repeated(3277).left(32767);
+    QTest::newRow("short") << "12,5" << -1 << QByteArray("4c81ed55e276cb5500ce1a33d7513453");
+    QTest::newRow("short, cursor at the start")
+        << "12,5" << 0 << QByteArray("4c81ed55e276cb5500ce1a33d7513453");
+    QTest::newRow("mixed widths") << "Ш1.iW мм — ЁЁ" << -1
+                                  << QByteArray("4488dc3cc0864369641b80210d08db28");
+    QTest::newRow("right to left")
+        << "שלום 12,5" << -1 << QByteArray("c9b1a6cc8ebdb109d5b50e020d21c650");
+    QTest::newRow("both directions")
+        << "12 שלום ab 34" << 4 << QByteArray("7ffcd5bc1582706ac0eafdf0a6ca1c52");
+    QTest::newRow("marks and a surrogate pair")
+        << "е\u0301 1\U0001F600x" << -1 << QByteArray("298cf2a8c978370fd9e18a65bfe4cd31");
+    QTest::newRow("the longest") << longest << -1 << QByteArray("524e144071884c350ad3d33b9eeff3f0");
+    QTest::newRow("the longest, cursor inside")
+        << longest << 16000 << QByteArray("a028c3b42ced7ced5c85403f806b79a1");
+}
+
+void AccessibilityTest::fieldCharacterBoxesArePinned()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QByteArray, boxes);
+
+    // Every character's box, as the field answered before its boxes were worked out in one
+    // pass: the faster answer must be the same one.
+    QLineEdit *field = window->Edit4;
+    field->setText(text);
+    if (cursor >= 0)
+        field->setCursorPosition(cursor);
+    field->repaint(); // where a field scrolls its text to is settled as it is drawn
+    QAccessibleTextInterface *iface = tree.value(field)->textInterface();
+    QVERIFY(iface);
+    const QPoint corner = field->mapToGlobal(QPoint(0, 0));
+    QByteArray all;
+    for (int i = 0; i < text.size(); ++i) {
+        const QRect box = iface->characterRect(i).translated(-corner);
+        all += QByteArray::number(box.x()) + ',' + QByteArray::number(box.y()) + ',' +
+               QByteArray::number(box.width()) + ',' + QByteArray::number(box.height()) + ';';
+    }
+    QCOMPARE(QCryptographicHash::hash(all, QCryptographicHash::Md5).toHex(), boxes);
 }
 
 void AccessibilityTest::fieldTakesAnySelection_data()
