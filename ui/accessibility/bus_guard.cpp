@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/accessibility/bus_guard.h"
 
+#include "ui/accessibility/range_box.h"
 #include "ui/accessibility/table.h"
 
 #include <QAccessible>
@@ -69,9 +70,13 @@ QVariantList rangeExtents(QAccessibleInterface *iface, int start, int end, uint 
         end = count;
     if (end <= start)
         return {-1, -1, 0, 0};
+    const int from = std::clamp(start, 0, count), to = std::clamp(end, 0, count);
     QRect box;
-    for (int i = std::clamp(start, 0, count), last = std::clamp(end, 0, count); i < last; ++i)
-        box |= text->characterRect(i);
+    if (const auto *boxes = dynamic_cast<const RangeBox *>(text))
+        box = boxes->rangeBox(from, to);
+    else
+        for (int i = from; i < to; ++i)
+            box |= text->characterRect(i);
     if (coordinates == windowCoordinates)
         if (QAccessibleInterface *window = windowOf(iface))
             box.translate(-window->rect().topLeft());
