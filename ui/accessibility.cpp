@@ -388,8 +388,10 @@ private:
         QTextOption option;
         option.setTextDirection(laid.direction);
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-        laid.layout->setTextOption(option);
         const bool lines = laid.direction == Qt::LeftToRight && leftToRightOnly(text);
+        if (lines)
+            option.setWrapMode(QTextOption::WrapAnywhere); // a line of digits has no word break
+        laid.layout->setTextOption(option);
         laid.layout->beginLayout();
         for (QTextLine line = laid.layout->createLine(); line.isValid();
              line = laid.layout->createLine())
