@@ -2,15 +2,20 @@
 // SPDX-License-Identifier: MIT
 // What the calls a screen reader may make with the farthest offsets cost on the real window's
 // fields and figures: the time of each, the median of several runs, and how far the program's
-// peak memory grows meanwhile. GetRangeExtents is made as Qt 6.4's AT-SPI adaptor makes it:
-// one characterRect for each offset of the range, the first to the last (with an end of
-// 2147483647 its count wraps round and never ends, so the bench stops one short of it).
+// peak memory grows meanwhile. GetRangeExtents is made two ways: as the program answers it on
+// Linux (its guard in front of Qt's adaptor, bounded by the text), and as Qt 6.4's AT-SPI
+// adaptor makes it without the guard: one characterRect for each offset of the range, the
+// first to the last (with an end of 2147483647 its count wraps round and never ends, so the
+// bench stops one short of it). A call with a budget makes the bench fail when its median is
+// above it.
 
 #include "ui/Unit1.h"
+#include "ui/platform/accessibility/bus_guard.h"
 #include "ui/platform/application.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusMessage>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,11 +68,22 @@ QRect rangeExtents(QAccessibleTextInterface *text, int start, int end)
     return rect;
 }
 
+// GetRangeExtents as the program answers it, the call sent as a screen reader sends it.
+QVariantList programRangeExtents(QAccessibleInterface *iface, int start, int end)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral(":1.1"), QStringLiteral("/org/a11y/atspi/accessible/1"),
+        QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetRangeExtents"));
+    call.setArguments({start, end, 0u});
+    return answerBeforeQt(iface, call, 3).arguments;
+}
+
 struct Call
 {
     QString name;
     std::function<void()> run;
     int runs;
+    double budget = 0; // seconds the median may take; none if 0
 };
 
 } // namespace
@@ -131,18 +147,28 @@ int main(int argc, char **argv)
         {shortText,
          {"PasteText(2147483647), field", [&] { edit->insertText(most, clipboard); }, runs}},
         {shortText,
-         {"GetRangeExtents(0, 50000000), field", [&] { rangeExtents(fieldText, 0, 50000000); }, 3}},
-        {{},
-         {"GetRangeExtents(0, 50000000), figure", [&] { rangeExtents(figure, 0, 50000000); }, 3}},
-        // The farthest end Qt's adaptor reaches: past it, its count of offsets never ends.
-        {shortText,
-         {"GetRangeExtents(0, 2147483646), field", [&] { rangeExtents(fieldText, 0, most - 1); },
-          1}},
+         {"GetRangeExtents(-2147483648, 2147483647), field",
+          [&] { programRangeExtents(fieldIface, std::numeric_limits<int>::min(), most); }, runs}},
+        // What a screen reader waits for when it asks for the box of the whole longest text.
         {longest,
          {"GetRangeExtents(0, -1), field with the longest text",
+          [&] { programRangeExtents(fieldIface, 0, -1); }, runs, 0.5}},
+        {shortText,
+         {"Qt's own loop: GetRangeExtents(0, 50000000), field",
+          [&] { rangeExtents(fieldText, 0, 50000000); }, 3}},
+        {{},
+         {"Qt's own loop: GetRangeExtents(0, 50000000), figure",
+          [&] { rangeExtents(figure, 0, 50000000); }, 3}},
+        // The farthest end Qt's adaptor reaches: past it, its count of offsets never ends.
+        {shortText,
+         {"Qt's own loop: GetRangeExtents(0, 2147483646), field",
+          [&] { rangeExtents(fieldText, 0, most - 1); }, 1}},
+        {longest,
+         {"Qt's own loop: GetRangeExtents(0, -1), field with the longest text",
           [&] { rangeExtents(fieldText, 0, -1); }, 1}},
     };
 
+    bool missed = false;
     std::printf("%-80s %12s  %s\n", "call", "median", "peak memory grew by");
     for (const auto &[text, call] : calls) {
         if (!text.isNull())
@@ -156,9 +182,17 @@ int main(int argc, char **argv)
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
         }
         std::sort(times.begin(), times.end());
-        std::printf("%-80s %12s  %ld KiB\n", qPrintable(call.name),
-                    qPrintable(shownTime(times[times.size() / 2])), peakKiB() - before);
+        const double median = times[times.size() / 2];
+        const bool over = call.budget > 0 && median > call.budget;
+        const QString verdict =
+            call.budget > 0 ? QStringLiteral("  (budget %1 s: %2)")
+                                  .arg(call.budget)
+                                  .arg(over ? QStringLiteral("MISSED") : QStringLiteral("met"))
+                            : QString();
+        std::printf("%-80s %12s  %ld KiB%s\n", qPrintable(call.name), qPrintable(shownTime(median)),
+                    peakKiB() - before, qPrintable(verdict));
         std::fflush(stdout);
+        missed = missed || over;
     }
-    return 0;
+    return missed ? 1 : 0;
 }

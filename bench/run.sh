@@ -8,7 +8,8 @@
 # several kinds, with the first click on that box. Fails when the program is over budget: first
 # frame above 1.10 x the bare window's (the median of paired runs), peak memory above 1.05 x,
 # instructions up to the first frame above 1.01 x, the error box later than 200 ms or its first
-# click answered later than 100 ms.
+# click answered later than 100 ms, or GetRangeExtents over a field's longest text answered
+# later than 0.5 s.
 #
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
@@ -267,12 +268,17 @@ if ! within_budget "$scratch/comparison" "$frame_ms" 2; then
     failed=1
 fi
 
-# What the calls a screen reader may make with the farthest offsets cost: no budget, for the
-# record. Qt's adaptor asks for each offset of GetRangeExtents's range in turn, so the whole int
-# range takes a minute or more whatever the program does.
+# What the calls a screen reader may make with the farthest offsets cost, for the record, and
+# one budget, a time on purpose since it is what a screen reader waits: GetRangeExtents over the
+# longest text a field holds, as the program answers it, within 0.5 s. Qt's adaptor on its own
+# asks for each offset of GetRangeExtents's range in turn, so the whole int range takes a minute
+# or more whatever the program does: those rows are marked as Qt's own loop.
 echo
 echo "Accessibility calls at the farthest offsets (offscreen, median of the runs):"
-env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
-    build-bench/bench/accessibility_bench
+if ! env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
+    build-bench/bench/accessibility_bench; then
+    echo "accessibility: budget MISSED"
+    failed=1
+fi
 
 exit "$failed"

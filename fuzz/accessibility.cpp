@@ -317,9 +317,11 @@ void fieldCall(QAccessibleInterface *iface, std::string_view call, Line &line)
         const int offset = line.number();
         const QString put = line.text();
         editable->insertText(offset, put);
+        // What was sent goes in up to a NUL, which Qt's adaptor puts after it when it pads it.
+        const QString sent = put.left(put.indexOf(QChar(u'\0')));
         const QString expected = offset < 0 || offset > length
                                      ? before
-                                     : before.left(offset) + put.left(room) + before.mid(offset);
+                                     : before.left(offset) + sent.left(room) + before.mid(offset);
         require(field->text() == expected, "an insertion puts in what there is room for", before);
     } else if (call == "delete" || call == "replace") {
         const int start = line.number();

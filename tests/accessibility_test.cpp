@@ -7,6 +7,7 @@
 #include "ui/platform/accessibility.h"
 
 #include <QAccessible>
+#include <QCryptographicHash>
 #include <QLineEdit>
 
 #include <chrono>
@@ -137,7 +138,8 @@ const Readable readables[] = {
     {"Edit12", QAccessible::EditableText, "Коэфф. использования электроэнергии, %", "%"},
     {"Label32", QAccessible::StaticText, "5,52 руб.",
      "Себестоимость 1 метра реза, руб.: катод 2,32 руб (42,0 %), электроэнергия 1,17 руб "
-     "(21,1 %), сопло 0,88 руб (16,0 %), плазмотрон 0,61 руб (11,0 %), аппарат 0,54 руб (9,8 %)"},
+     "(21,1 %), сопло 0,88 руб (16,0 %), плазмотрон 0,61 руб (11,0 %), аппарат 0,54 руб (9,8 %). "
+     "Доли округлены по отдельности, их сумма может отличаться от итога на одну-две копейки."},
     {"Label43", QAccessible::StaticText, "4,68 тонн", "Масса листа, тонн"},
     {"Label46", QAccessible::StaticText, "361,5 руб", "Затраты на разделку листа, руб"},
     {"Label48", QAccessible::StaticText, "77,24 руб", "Затраты на 1 тонну, руб"},
@@ -193,6 +195,8 @@ private slots:
     void anyRangeReadsAPieceOfTheText();
     void fieldCharactersStandWhereDrawn_data();
     void fieldCharactersStandWhereDrawn();
+    void fieldCharacterBoxesArePinned_data();
+    void fieldCharacterBoxesArePinned();
     void fieldTakesAnySelection_data();
     void fieldTakesAnySelection();
     void fieldTakesEditsAtAnyOffset_data();
@@ -559,6 +563,54 @@ void AccessibilityTest::fieldCharactersStandWhereDrawn()
     QCOMPARE(inView < boxes.size(), scrolled);
 }
 
+void AccessibilityTest::fieldCharacterBoxesArePinned_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");       // -1: at the end, where setting the text leaves it
+    QTest::addColumn<QByteArray>("boxes"); // the MD5 of every box, from the field's corner
+
+    const QString longest = QString("1234567890").repeated(3277).left(32767);
+    QTest::newRow("short") << "12,5" << -1 << QByteArray("4c81ed55e276cb5500ce1a33d7513453");
+    QTest::newRow("short, cursor at the start")
+        << "12,5" << 0 << QByteArray("4c81ed55e276cb5500ce1a33d7513453");
+    QTest::newRow("mixed widths") << "Ш1.iW мм — ЁЁ" << -1
+                                  << QByteArray("4488dc3cc0864369641b80210d08db28");
+    QTest::newRow("right to left")
+        << "שלום 12,5" << -1 << QByteArray("c9b1a6cc8ebdb109d5b50e020d21c650");
+    QTest::newRow("both directions")
+        << "12 שלום ab 34" << 4 << QByteArray("7ffcd5bc1582706ac0eafdf0a6ca1c52");
+    QTest::newRow("marks and a surrogate pair")
+        << "е\u0301 1\U0001F600x" << -1 << QByteArray("298cf2a8c978370fd9e18a65bfe4cd31");
+    QTest::newRow("the longest") << longest << -1 << QByteArray("524e144071884c350ad3d33b9eeff3f0");
+    QTest::newRow("the longest, cursor inside")
+        << longest << 16000 << QByteArray("a028c3b42ced7ced5c85403f806b79a1");
+}
+
+void AccessibilityTest::fieldCharacterBoxesArePinned()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QByteArray, boxes);
+
+    // Every character's box, as the field answered before its boxes were worked out in one
+    // pass: the faster answer must be the same one.
+    QLineEdit *field = window->Edit4;
+    field->setText(text);
+    if (cursor >= 0)
+        field->setCursorPosition(cursor);
+    field->repaint(); // where a field scrolls its text to is settled as it is drawn
+    QAccessibleTextInterface *iface = tree.value(field)->textInterface();
+    QVERIFY(iface);
+    const QPoint corner = field->mapToGlobal(QPoint(0, 0));
+    QByteArray all;
+    for (int i = 0; i < text.size(); ++i) {
+        const QRect box = iface->characterRect(i).translated(-corner);
+        all += QByteArray::number(box.x()) + ',' + QByteArray::number(box.y()) + ',' +
+               QByteArray::number(box.width()) + ',' + QByteArray::number(box.height()) + ';';
+    }
+    QCOMPARE(QCryptographicHash::hash(all, QCryptographicHash::Md5).toHex(), boxes);
+}
+
 void AccessibilityTest::fieldTakesAnySelection_data()
 {
     QTest::addColumn<int>("start");
@@ -617,6 +669,12 @@ void AccessibilityTest::fieldTakesEditsAtAnyOffset_data()
     QTest::newRow("insert more than there is room for")
         << "insert" << 0 << 0 << QString(50, u'7') << 24 << QString(20, u'7') + "12,5";
     QTest::newRow("insert into a full field") << "insert" << 2 << 0 << "7" << 4 << "12,5";
+    // InsertText(0, "1", 50): Qt's adaptor pads the "1" sent to 50 characters, a NUL first.
+    QTest::newRow("insert what was sent, up to a NUL")
+        << "insert" << 0 << 0 << QString("1") + QChar(u'\0') + QString(48, u'x') << holds
+        << "112,5";
+    QTest::newRow("insert a NUL first: nothing")
+        << "insert" << 0 << 0 << QChar(u'\0') + QString("34") << holds << "12,5";
     QTest::newRow("delete inside") << "delete" << 1 << 3 << "" << holds << "15";
     QTest::newRow("delete to the end, as -1") << "delete" << 1 << -1 << "" << holds << "1";
     QTest::newRow("delete to far past the end") << "delete" << 2 << most << "" << holds << "12";

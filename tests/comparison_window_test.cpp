@@ -1144,14 +1144,15 @@ void ComparisonWindowTest::screenReaderReadsATable()
     QCOMPARE(cell->text(QAccessible::Name), QString("3,77 руб, дешевле всех"));
     QAccessibleTableCellInterface *place = cell->tableCellInterface();
     QVERIFY(place);
-    // Qt 6.4 makes a header cell's interface anew for each question, and leaves it to the one
-    // who asked to be rid of it.
-    const auto headerOf = [](const QList<QAccessibleInterface *> &cells) {
+    // A header cell is the table's own child, kept by it, the same one at each question (Qt
+    // 6.4's own table made one anew each time and left it to the one who asked to delete it).
+    const auto headerOf = [table](const QList<QAccessibleInterface *> &cells) {
         QStringList names;
         for (QAccessibleInterface *header : cells) {
             names << header->text(QAccessible::Name);
-            QAccessible::deleteAccessibleInterface(
-                QAccessible::registerAccessibleInterface(header));
+            if (table->indexOfChild(header) < 0 ||
+                table->child(table->indexOfChild(header)) != header)
+                names << "(not the table's own child)";
         }
         return names;
     };

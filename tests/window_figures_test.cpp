@@ -361,6 +361,10 @@ void WindowFiguresTest::totalExplainsItsShares()
     QCOMPARE(window->Label32->toolTip(), total + "Не пересчитано\n" + shares);
     QVERIFY(window->Label32->accessibleDescription().startsWith(
         "Себестоимость 1 метра реза, руб., не пересчитано: катод 2,32 руб (42,0 %), "));
+    // The description lists the shares as the tooltip does, its note on their rounding last.
+    QVERIFY(window->Label32->accessibleDescription().endsWith(
+        "аппарат 0,54 руб (9,8 %). Доли округлены по отдельности, их сумма может отличаться от "
+        "итога на одну-две копейки."));
     // A failure before the total leaves the total and its shares as they were.
     window->Edit4->setText("");
     QCOMPARE(reported->during([this] { window->Button1->click(); }).size(), 1);

@@ -116,7 +116,10 @@ void FigureLabel::describe()
         tip += QStringLiteral("\nНе пересчитано");
     }
     if (!breakdown.isEmpty()) {
-        description += QStringLiteral(": ") + breakdown.join(QStringLiteral(", "));
+        // The note that the shares are rounded one by one goes with them, so that a listener
+        // who adds them up is told why they may miss the total by a kopeck or two.
+        description += QStringLiteral(": ") + breakdown.join(QStringLiteral(", ")) +
+                       QStringLiteral(". ") + breakdownNote;
         tip += u'\n' + breakdown.join(u'\n') + u'\n' + breakdownNote;
     }
     setAccessibleDescription(description);

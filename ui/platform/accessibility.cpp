@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/platform/accessibility.h"
 
+#include "ui/platform/accessibility/range_box.h"
+#include "ui/platform/accessibility/table.h"
+#ifdef ZOLK_ATSPI_GUARD
+#include "ui/platform/accessibility/bus_guard.h"
+#endif
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -12,6 +18,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QTableView>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -42,8 +49,8 @@ void filterUpdate(QAccessibleEvent *event);
 // Hands an event on to the screen reader past the program's filter. Qt applies a table's or a
 // list's model change to its cached cells before it calls the filter, so a change handed on
 // here is applied twice. That is harmless for list items, which take their places anew from
-// their model indexes, and for the comparison's table: its header cells would move twice, but
-// it is made with all its rows and columns and never gains or loses one.
+// their model indexes, and for the comparison's table, whose interface keeps nothing a model
+// change would make wrong.
 void forward(QAccessibleEvent *event)
 {
     if (passOn) {
@@ -172,7 +179,8 @@ QString pieceOf(const QString &text, int cursor, int offset, QAccessible::TextBo
 // queries themselves.
 class FieldInterface : public QAccessibleWidget,
                        public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface
+                       public QAccessibleEditableTextInterface,
+                       public RangeBox
 {
 public:
     explicit FieldInterface(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText)
@@ -260,19 +268,19 @@ public:
         const QString text = field()->text();
         if (offset < 0 || offset >= text.size())
             return {};
-        // Across, measured from the field's own cursor, so that its margins and scrolling
-        // count: Qt 6.4 gives the cursor's box from 5 pixels before the cursor's line. Down,
-        // from the field's top as Qt's own interface has it: a screen reader's flat review then
-        // reads the field's text on the line of its caption's first line.
-        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        // A character written right to left has its leading edge on its right.
-        const QTextLine line = laidOut(text);
-        const int leading = qRound(line.cursorToX(offset, QTextLine::Leading));
-        const int trailing = qRound(line.cursorToX(offset, QTextLine::Trailing));
-        const int x = cursor.x() + 5 + std::min(leading, trailing) -
-                      qRound(line.cursorToX(field()->cursorPosition()));
-        return QRect(field()->mapToGlobal(QPoint(x, field()->textMargins().top())),
-                     QSize(std::abs(trailing - leading), QFontMetrics(field()->font()).height()));
+        const LaidOut &laid = laidOut(text);
+        return boxAt(offset, laid, originOf(laid));
+    }
+
+    QRect rangeBox(int from, int to) const override
+    {
+        // One layout and one cursor for the whole range: nothing changes while it is asked.
+        const LaidOut &laid = laidOut(field()->text());
+        const Origin origin = originOf(laid);
+        QRect box;
+        for (int i = std::max(from, 0), end = std::min<int>(to, laid.text.size()); i < end; ++i)
+            box |= boxAt(i, laid, origin);
+        return box;
     }
 
     int offsetAtPoint(const QPoint &point) const override
@@ -331,7 +339,9 @@ public:
     {
         if (offset < 0 || offset > characterCount())
             return;
-        replaceText(offset, offset, text);
+        // Up to its first NUL: Qt 6.4's adaptor pads the text a screen reader sends to the
+        // length it gives with a NUL and whatever the memory held after it.
+        replaceText(offset, offset, text.left(text.indexOf(QChar(u'\0'))));
     }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
@@ -347,23 +357,121 @@ public:
 private:
     QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 
-    // The field's text on one line as the field lays it out, kept while the text and the font
-    // stay: a screen reader asks for the box of each character of a range in turn, and
-    // measuring the text up to each one anew took minutes for the longest text.
-    QTextLine laidOut(const QString &text) const
+    // The field's text as the field lays it out on one line, kept while the text and the font
+    // stay: a screen reader asks for the box of each character of a range in turn. Where every
+    // character is written left to right, it is laid out in lines of a few hundred characters,
+    // each measured from its own start: a character's place is then the widths of the lines
+    // before it and its place on its own line, the very sum the one line gives, while asking
+    // for it measures its own line only, not the whole text up to it.
+    struct LaidOut
     {
-        if (!layout || layout->text() != shownForm(text) || layout->font() != field()->font()) {
-            layout = std::make_unique<QTextLayout>(shownForm(text), field()->font());
-            QTextOption option;
-            option.setTextDirection(field()->layoutDirection());
-            option.setFlags(QTextOption::IncludeTrailingSpaces);
-            layout->setTextOption(option);
-            layout->beginLayout();
-            layout->createLine();
-            layout->endLayout();
+        QString text; // as the field holds it
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        std::unique_ptr<QTextLayout> layout;
+        QList<qreal> lineStarts; // where each line starts across the one line
+    };
+
+    const LaidOut &laidOut(const QString &text) const
+    {
+        LaidOut &laid = layout;
+        // The same text is most often the very same string: compared without reading it.
+        const bool same =
+            laid.layout && (text.constData() == laid.text.constData() || text == laid.text);
+        if (same && laid.font == field()->font() && laid.direction == field()->layoutDirection()) {
+            laid.text = text;
+            return laid;
         }
-        return layout->lineAt(0);
+        laid.text = text;
+        laid.font = field()->font();
+        laid.direction = field()->layoutDirection();
+        laid.layout = std::make_unique<QTextLayout>(shownForm(text), laid.font);
+        QTextOption option;
+        option.setTextDirection(laid.direction);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        const bool lines = laid.direction == Qt::LeftToRight && leftToRightOnly(text);
+        if (lines)
+            option.setWrapMode(QTextOption::WrapAnywhere); // a line of digits has no word break
+        laid.layout->setTextOption(option);
+        laid.layout->beginLayout();
+        for (QTextLine line = laid.layout->createLine(); line.isValid();
+             line = laid.layout->createLine())
+            if (lines)
+                line.setNumColumns(lineLength);
+        laid.layout->endLayout();
+        laid.lineStarts.clear();
+        qreal start = 0;
+        for (int i = 0; i < laid.layout->lineCount(); ++i) {
+            const QTextLine line = laid.layout->lineAt(i);
+            laid.lineStarts << start;
+            start += line.cursorToX(line.textStart() + line.textLength());
+        }
+        return laid;
     }
+
+    // Where the edge of `offset` stands across the one line the field draws.
+    static qreal edgeOf(const LaidOut &laid, int offset, QTextLine::Edge edge)
+    {
+        int i = laid.layout->lineCount() - 1;
+        while (i > 0 && laid.layout->lineAt(i).textStart() > offset)
+            --i; // few lines: the longest text has a hundred or so
+        return laid.lineStarts[i] + laid.layout->lineAt(i).cursorToX(offset, edge);
+    }
+
+    // Where the characters' boxes are measured from: across, from the field's own cursor, so
+    // that its margins and scrolling count (Qt 6.4 gives the cursor's box from 5 pixels before
+    // the cursor's line); down, from the field's top as Qt's own interface has it, so that a
+    // screen reader's flat review reads the field's text on the line of its caption's first
+    // line. With the height of a box, the same for all.
+    struct Origin
+    {
+        QPoint corner;
+        int height;
+    };
+
+    Origin originOf(const LaidOut &laid) const
+    {
+        const QRect cursor = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int across =
+            cursor.x() + 5 - qRound(edgeOf(laid, field()->cursorPosition(), QTextLine::Leading));
+        return {field()->mapToGlobal(QPoint(across, field()->textMargins().top())),
+                QFontMetrics(field()->font()).height()};
+    }
+
+    static QRect boxAt(int offset, const LaidOut &laid, const Origin &origin)
+    {
+        // A character written right to left has its leading edge on its right.
+        const int leading = qRound(edgeOf(laid, offset, QTextLine::Leading));
+        const int trailing = qRound(edgeOf(laid, offset, QTextLine::Trailing));
+        return QRect(origin.corner + QPoint(std::min(leading, trailing), 0),
+                     QSize(std::abs(trailing - leading), origin.height));
+    }
+
+    // Whether every character of `text` is written left to right, with no other direction to
+    // reorder it by.
+    static bool leftToRightOnly(const QString &text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(text[i], text[++i]);
+            switch (QChar::direction(c)) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirAN:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+                return false;
+            default:
+                break;
+            }
+        }
+        return true;
+    }
+
+    static constexpr int lineLength = 64;
 
     // The text as the field draws it: control characters and line breaks as blanks.
     static QString shownForm(const QString &text)
@@ -378,7 +486,7 @@ private:
         return shown;
     }
 
-    mutable std::unique_ptr<QTextLayout> layout;
+    mutable LaidOut layout;
 };
 
 // A text interface for a text the user reads but does not edit: a list's item, a figure. The
@@ -602,6 +710,9 @@ QAccessibleInterface *windowInterface(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (className == QLatin1String("QComboBox"))
         return new ListInterface(static_cast<QComboBox *>(object));
+    // The comparison's table, which answers any row, column and index a screen reader sends.
+    if (className == QLatin1String("QTableWidget") || className == QLatin1String("QTableView"))
+        return tableInterface(static_cast<QTableView *>(object));
     // The comparison's chart, drawn by itself, is told as a chart.
     if (className == QLatin1String("ComparisonChart"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Chart);
@@ -632,6 +743,9 @@ void installAccessibility()
 {
     QAccessible::installFactory(windowInterface);
     passOn = QAccessible::installUpdateHandler(filterUpdate);
+#ifdef ZOLK_ATSPI_GUARD
+    guardAccessibilityBus();
+#endif
 }
 
 void recordAccessibilityEvents(void (*recorder)(QAccessibleEvent *event))

@@ -10,9 +10,10 @@ class QString;
 // What a screen reader gets from the window beyond Qt's own interfaces: the two sunken panels
 // are panes (a frame would be taken for a window of its own, and whatever is focused inside it
 // would not be announced), every field answers the text queries itself (Qt 6.4's own answer to
-// "the word at the end of the text" never returns), and the lists show their item as their
-// text. Only takes effect once the application object exists: the interfaces it provides for
-// are then found before Qt's own.
+// "the word at the end of the text" never returns), the lists show their item as their text,
+// and the comparison's table answers any row, column and index (accessibility/table.h). Only
+// takes effect once the application object exists: the interfaces it provides for are then
+// found before Qt's own.
 void installAccessibility();
 
 // Whether an event Qt raises reaches the screen reader: all do but a field's selection and
