@@ -42,6 +42,8 @@ declare -A left_out=(
     [error_box_test:pastedColumnFitsTheScreen]=placement
     # The comparison beside or over the main window: Qt has its frame at -3,-30.
     [comparison_window_test:opensWithinTheScreen]=placement
+    # The comparison clear of the main window's controls on screens of four sizes: the same.
+    [comparison_window_test:opensClearOfTheControls]=placement
     # Escape, a shortcut of the active window, pressed as soon as the comparison is shown: it
     # passes when it waits for the compositor to make the comparison active.
     [comparison_window_test:closingItLeavesTheMainWindow]=activation
@@ -54,6 +56,8 @@ declare -A left_out=(
     [startup_test:windowLabelsFitTheirTexts]=popup
     # A model and a thickness chosen from their lists.
     [window_calculation_test:resultsStayUntilTheNextCalculation]=popup
+    # The same, before a calculation that fails.
+    [window_calculation_test:referenceTextsFollowTheChoice]=popup
     # Models chosen from their list between calculations.
     [window_figures_test:staleFigures]=popup
     # A model and a thickness chosen from the main window's lists, with the comparison open.
