@@ -5,8 +5,7 @@
 // A table of cells in the forms the clipboard carries to a spreadsheet, as UTF-8 bytes: text,
 // HTML, the HTML in the frame of byte offsets Windows puts round it, and Gnumeric's copied
 // range. A cell's text is UTF-8 and, for a number, as the window shows it ("5,52", "1,5E15",
-// "42,0 %"); a byte order mark it starts with is left out, as the window's copies always have
-// (Qt drops one where UTF-8 text starts).
+// "42,0 %"); every form writes it as copiedText does, so that they agree cell for cell.
 
 #include "calc/estimate.h"
 
@@ -17,12 +16,40 @@ namespace calc {
 
 using TableRows = std::vector<std::vector<Cell>>;
 
+// A cell's text as every form writes it. A byte order mark it starts with is left out, as the
+// window's copies always have (Qt drops one where UTF-8 text starts). A control character
+// (U+0000 to U+001F, U+007F) is written as its picture, U+2400 to U+241F and U+2421 ("8␉9␊10"):
+// a tab or a line break in a field's text would split the cell in the text form and not in the
+// others, and XML holds no other control character at all; a picture is one character that
+// reads as what it stands for, in every form and font, and that no one types by chance. Bytes
+// that are not UTF-8, and U+FFFE and U+FFFF, which XML does not hold either, are written as
+// U+FFFD.
+std::string copiedText(const Cell &cell);
+
+// Whether a number cell goes as its value: only 0 and the magnitudes a double holds in full,
+// 2,2250738585072014E-308 to 1,7976931348623157E308. Any other (1E-400, 1E4000) would be read
+// by a spreadsheet as 0 or not at all, and goes as its text.
+bool copiedAsNumber(const Cell &cell);
+
+// The spreadsheets a pasted table is measured for, in their default fonts at 10 pt.
+enum class Receiver
+{
+    calc,    // LibreOffice Calc: Liberation Sans, and Liberation Serif in the HTML it pastes
+    gnumeric // Gnumeric: Sans, which is DejaVu Sans
+};
+
+// The width in points each column is given, the table's widest row wide: that of the longest
+// text in it that has to fit, and no narrower than the receiver's own columns. A number has to
+// fit, or the spreadsheet shows ###; a text has to fit when another cell follows it in its row,
+// and the last text of a row runs on over the empty cells after it instead.
+std::vector<int> columnWidths(const TableRows &rows, Receiver receiver);
+
 // A line per row, its cells separated by tabs, as the window shows them.
 std::string tableText(const TableRows &rows);
 
-// The same table as HTML for a spreadsheet: each number with its value in a form that reads
-// alike in every language, its shown text as the cell's text, percentages as percentages and
-// every other cell as text, whatever it looks like.
+// The same table as HTML for a spreadsheet: the columns' widths for Calc, each number with its
+// value in a form that reads alike in every language, its shown text as the cell's text,
+// percentages as percentages and every other cell as text, whatever it looks like.
 std::string tableHtml(const TableRows &rows);
 
 // The HTML of a table (tableHtml) as Windows frames it on its clipboard ("HTML Format"): a
@@ -30,8 +57,8 @@ std::string tableHtml(const TableRows &rows);
 // X11 takes this one without asking how to import it, and keeps every cell's format.
 std::string framedHtml(const std::string &html);
 
-// Gnumeric's own form of a copied range: it reads no attribute of an HTML cell, so only this
-// keeps its numbers from being read by the user's language.
+// Gnumeric's own form of a copied range, with the columns' widths for it: it reads no attribute
+// of an HTML cell, so only this keeps its numbers from being read by the user's language.
 std::string gnumericRange(const TableRows &rows);
 
 } // namespace calc

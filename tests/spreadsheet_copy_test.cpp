@@ -3,6 +3,7 @@
 // A table written in the clipboard's forms for a spreadsheet, byte for byte: its text, its
 // HTML, that HTML in the frame of byte offsets, and Gnumeric's range.
 #include "calc/spreadsheet_copy.h"
+#include "tests/copied_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,8 @@ TableRows smallTable()
     };
 }
 
-// Texts that start with byte order marks, one with a NUL inside, a negative percentage.
+// Texts that start with byte order marks, one with a NUL inside (copied as its picture ␀), a
+// negative percentage.
 TableRows oddTexts()
 {
     return {{Cell::ofText("\xEF\xBB\xBF\xEF\xBB\xBFx"), Cell::ofText("\xEF\xBB\xBFy"),
@@ -101,6 +103,27 @@ std::string numberCell(const std::string &value, const std::string &format,
     return "<td sdval=\"" + value + "\" sdnum=\"1033;0;" + format + "\" x:num=\"" + value +
            "\" style=\"mso-number-format:'" + excel + "'\">" + shown + "</td>";
 }
+// The columns' widths for Calc, in pixels and points: the title, as the day follows it; the
+// longest number; Calc's own 64 pt where no text has to fit.
+std::string htmlColumns(const std::vector<int> &points)
+{
+    std::string columns = "<colgroup>";
+    for (int pt : points)
+        columns += "<col width=\"" + std::to_string((pt * 4 + 2) / 3) +
+                   "\" style=\"width:" + std::to_string(pt) + "pt\">";
+    return columns + "</colgroup>\n";
+}
+// The same for Gnumeric, in points.
+std::string gnumericColumns(const std::vector<int> &points)
+{
+    std::string columns = "<gnm:Cols DefaultSizePts=\"48\">\n";
+    for (std::size_t c = 0; c < points.size(); ++c)
+        columns += "<gnm:ColInfo No=\"" + std::to_string(c) + "\" Unit=\"" +
+                   std::to_string(points[c]) + "\" HardSize=\"1\"/>\n";
+    return columns + "</gnm:Cols>\n";
+}
+const std::string smallHtmlColumns = htmlColumns({104, 119, 64, 64});
+const std::string smallGnumericColumns = gnumericColumns({113, 134, 48, 48});
 // clang-format off
 const std::string smallRows =
     "<tr>" + textCell + "Сравнение «ЗОЛК»</td>" + textCell + "24.12.2026</td></tr>\n" +
@@ -128,18 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "<b>\"A\" & 'B'</b>\n"
                 "Итог\t-3,88888888888889E15\t?\n"},
         Written{"HtmlOfASmallTable", smallTable, Form::Html,
-                htmlHead + "<body><table>\n" + smallRows + "</table></body></html>\n"},
+                htmlHead + "<body><table>\n" + smallHtmlColumns + smallRows +
+                    "</table></body></html>\n"},
         Written{"FramedHtmlOfASmallTable", smallTable, Form::FramedHtml,
                 "Version:0.9\r\n"
                 "StartHTML:0000000105\r\n"
-                "EndHTML:0000001473\r\n"
+                "EndHTML:0000001639\r\n"
                 "StartFragment:0000000268\r\n"
-                "EndFragment:0000001440\r\n" +
-                    htmlHead + "<body><!--StartFragment--><table>\n" + smallRows +
-                    "</table><!--EndFragment--></body></html>\n"},
+                "EndFragment:0000001606\r\n" +
+                    htmlHead + "<body><!--StartFragment--><table>\n" + smallHtmlColumns +
+                    smallRows + "</table><!--EndFragment--></body></html>\n"},
         Written{"GnumericRangeOfASmallTable", smallTable, Form::Gnumeric,
-                gnumericHead +
-                    "Cols=\"4\" Rows=\"5\" BaseCol=\"0\" BaseRow=\"0\">\n"
+                gnumericHead + "Cols=\"4\" Rows=\"5\" BaseCol=\"0\" BaseRow=\"0\">\n" +
+                    smallGnumericColumns +
                     "<gnm:Cells>\n"
                     "<gnm:Cell Row=\"0\" Col=\"0\" ValueType=\"60\">Сравнение «ЗОЛК»</gnm:Cell>\n"
                     "<gnm:Cell Row=\"0\" Col=\"1\" ValueType=\"60\">24.12.2026</gnm:Cell>\n"
@@ -161,23 +185,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "<gnm:Cell Row=\"4\" Col=\"2\" ValueType=\"60\">?</gnm:Cell>\n"
                     "</gnm:Cells>\n"
                     "</gnm:ClipboardRange>\n"},
-        // One byte order mark is left out at the start of a text, a NUL is kept.
+        // One byte order mark is left out at the start of a text, a NUL is written as ␀.
         Written{"TextOfOddTexts", oddTexts, Form::Text,
                 "\xEF\xBB\xBF"
-                "x\ty\ta\0b\t-18,2 %\n"s},
+                "x\ty\ta\xE2\x90\x80"
+                "b\t-18,2 %\n"},
         Written{"HtmlOfOddTexts", oddTexts, Form::Html,
-                htmlHead + "<body><table>\n<tr>" + textCell + "\xEF\xBB\xBFx</td>" + textCell +
-                    "y</td>" + textCell + "a\0b</td>"s +
+                htmlHead + "<body><table>\n" + htmlColumns({64, 64, 64, 64}) + "<tr>" + textCell +
+                    "\xEF\xBB\xBFx</td>" + textCell + "y</td>" + textCell +
+                    "a\xE2\x90\x80"
+                    "b</td>" +
                     numberCell("-0.182", "0.0 %", "0\\.0\\ %", "-18,2 %") +
                     "</tr>\n</table></body></html>\n"},
         Written{"GnumericRangeOfOddTexts", oddTexts, Form::Gnumeric,
-                gnumericHead +
-                    "Cols=\"4\" Rows=\"1\" BaseCol=\"0\" BaseRow=\"0\">\n"
+                gnumericHead + "Cols=\"4\" Rows=\"1\" BaseCol=\"0\" BaseRow=\"0\">\n" +
+                    gnumericColumns({48, 48, 48, 48}) +
                     "<gnm:Cells>\n"
                     "<gnm:Cell Row=\"0\" Col=\"0\" ValueType=\"60\">\xEF\xBB\xBF"
                     "x</gnm:Cell>\n"
                     "<gnm:Cell Row=\"0\" Col=\"1\" ValueType=\"60\">y</gnm:Cell>\n"
-                    "<gnm:Cell Row=\"0\" Col=\"2\" ValueType=\"60\">a\0b</gnm:Cell>\n"s +
+                    "<gnm:Cell Row=\"0\" Col=\"2\" ValueType=\"60\">a\xE2\x90\x80"
+                    "b</gnm:Cell>\n"
                     "<gnm:Cell Row=\"0\" Col=\"3\" ValueType=\"40\" "
                     "ValueFormat=\"0.0 %\">-0.182</gnm:Cell>\n"
                     "</gnm:Cells>\n"
@@ -311,5 +339,218 @@ INSTANTIATE_TEST_SUITE_P(
                     Range{"TwelveRowsOfOneCell", std::vector<std::size_t>(12, 1), 1},
                     Range{"NoRows", {}, 0}),
     [](const testing::TestParamInfo<Range> &info) { return std::string(info.param.name); });
+
+// A field's text in an estimate's rows (its caption, the text as it does not read, its unit)
+// and in a comparison's basis below the table: written into the three forms.
+TableRows withFieldText(const std::string &text)
+{
+    return {
+        {Cell::ofText("Расчёт"), Cell::ofText("24.12.2026")},
+        {Cell::ofText("Количество рабочих часов в день"), Cell::ofText(text), Cell::ofText("час")},
+        {Cell::ofText("Толщина металла, мм"), Cell::ofText("ЗОЛК-30")},
+        {Cell::ofNumber("20"), Cell::ofNumber("5,52")},
+        {Cell::ofText("Часов в день: " + text + "; электроэнергия 150 коп./кВт*ч")},
+    };
+}
+
+struct FieldText
+{
+    const char *name;
+    std::string text;
+    std::string copied; // the cell's text in every form
+};
+
+void PrintTo(const FieldText &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ControlCharacters : public testing::TestWithParam<FieldText>
+{
+};
+
+TEST_P(ControlCharacters, AreWrittenAlikeInEveryForm)
+{
+    const FieldText &c = GetParam();
+    EXPECT_EQ(calc::copiedText(Cell::ofText(c.text)), c.copied);
+    const TableRows rows = withFieldText(c.text);
+    const std::string text = calc::tableText(rows);
+    EXPECT_EQ(copied::textRows(text).size(), rows.size());
+    EXPECT_EQ(copied::textRows(text)[1][1], c.copied);
+    EXPECT_EQ(copied::disagreement(text, calc::framedHtml(calc::tableHtml(rows)),
+                                   calc::gnumericRange(rows)),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ControlCharacters,
+    testing::Values(
+        FieldText{"TabAndLineFeed", "8\t9\n10", "8\u24099\u240A10"},
+        FieldText{"OtherControlsXmlCannotHold",
+                  "1\x01\x0b\x1b"
+                  "2",
+                  "1\u2401\u240B\u241B2"},
+        FieldText{"CarriageReturns", "a\rb\r\nc", "a\u240Db\u240D\u240Ac"},
+        FieldText{"NulAndDelete", "a\0b\x7f"s, "a\u2400b\u2421"},
+        FieldText{"EveryControlCharacter",
+                  "\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f"
+                  "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f",
+                  "\u2401\u2402\u2403\u2404\u2405\u2406\u2407\u2408\u2409\u240A\u240B\u240C"
+                  "\u240D\u240E\u240F\u2410\u2411\u2412\u2413\u2414\u2415\u2416\u2417\u2418"
+                  "\u2419\u241A\u241B\u241C\u241D\u241E\u241F"},
+        FieldText{"BytesThatAreNotUtf8", "a\xff\xc3(\xed\xa0\x80\xf4\x90\x80\x80\xc0\xafz",
+                  "a\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
+        FieldText{"NonCharactersXmlCannotHold", "\uFFFE\uFFFF\uFFFD", "\uFFFD\uFFFD\uFFFD"},
+        FieldText{"MarkupAndPrintableCharacters", "<&>\"' «12,5» \u0085 \U0001F600",
+                  "<&>\"' «12,5» \u0085 \U0001F600"}),
+    [](const testing::TestParamInfo<FieldText> &info) { return std::string(info.param.name); });
+
+struct Figure
+{
+    const char *name;
+    Cell cell;
+    bool asNumber; // or as its text
+};
+
+void PrintTo(const Figure &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class NumbersADoubleCannotHold : public testing::TestWithParam<Figure>
+{
+};
+
+TEST_P(NumbersADoubleCannotHold, GoAsTheirText)
+{
+    const Figure &c = GetParam();
+    EXPECT_EQ(calc::copiedAsNumber(c.cell), c.asNumber);
+    const TableRows rows = {{Cell::ofText("Стоимость электроэнергии"), c.cell}};
+    const std::string html = calc::tableHtml(rows);
+    const std::string range = calc::gnumericRange(rows);
+    // The cell's text is its shown text in every form; only a number a double holds has a
+    // value, in the form that reads alike in every language.
+    EXPECT_EQ(html.find("sdval=\"" + c.cell.value + "\"") != std::string::npos, c.asNumber);
+    EXPECT_EQ(html.find("x:num=\"" + c.cell.value + "\"") != std::string::npos, c.asNumber);
+    EXPECT_NE(html.find(">" + c.cell.text + "</td>"), std::string::npos);
+    const std::string gnumericCell = "Col=\"1\" ValueType=\"";
+    EXPECT_NE(range.find(c.asNumber ? gnumericCell + "40\"" : gnumericCell + "60\">" + c.cell.text),
+              std::string::npos)
+        << range;
+    EXPECT_EQ(range.find(gnumericCell + "40\"") != std::string::npos, c.asNumber);
+    if (c.asNumber)
+        EXPECT_NE(range.find("\">" + c.cell.value + "</gnm:Cell>"), std::string::npos);
+    EXPECT_EQ(copied::disagreement(calc::tableText(rows), calc::framedHtml(html), range), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Magnitudes, NumbersADoubleCannotHold,
+    testing::Values(Figure{"Zero", Cell::ofNumber("0"), true},
+                    Figure{"AnOrdinaryFigure", Cell::ofNumber("150"), true},
+                    Figure{"APercentage", Cell::ofPercent("-18,2"), true},
+                    Figure{"BelowTheExtendedRangeOfADouble", Cell::ofNumber("1E-4900"), false},
+                    Figure{"BelowTheSubnormals", Cell::ofNumber("1E-400"), false},
+                    Figure{"ANegativeOneBelowThem", Cell::ofNumber("-1E-400"), false},
+                    Figure{"ASubnormal", Cell::ofNumber("4E-320"), false},
+                    Figure{"JustBelowTheSmallestNormal", Cell::ofNumber("2E-308"), false},
+                    // As the window shows the smallest normal double, 15 digits: below it.
+                    Figure{"TheSmallestNormalAsShown", Cell::ofNumber("2,2250738585072E-308"),
+                           false},
+                    Figure{"TheSmallestNormal", Cell::ofNumber("2,2250738585072014E-308"), true},
+                    Figure{"JustBelowTheLargest", Cell::ofNumber("1,79769313486231E308"), true},
+                    Figure{"AboveTheLargest", Cell::ofNumber("1,79769313486232E308"), false},
+                    Figure{"FarAboveTheLargest", Cell::ofNumber("-1E4000"), false}),
+    [](const testing::TestParamInfo<Figure> &info) { return std::string(info.param.name); });
+
+struct Widths
+{
+    const char *name;
+    TableRows rows;
+    std::vector<int> calc, gnumeric; // points
+};
+
+void PrintTo(const Widths &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ColumnWidths : public testing::TestWithParam<Widths>
+{
+};
+
+TEST_P(ColumnWidths, FitTheLongestCellThatMustFit)
+{
+    const Widths &c = GetParam();
+    EXPECT_EQ(calc::columnWidths(c.rows, calc::Receiver::calc), c.calc);
+    EXPECT_EQ(calc::columnWidths(c.rows, calc::Receiver::gnumeric), c.gnumeric);
+}
+
+// Ten of a character: W (1933/2048 em in Calc's fonts, 2025 in Gnumeric's), Ж (1891, 2206),
+// the digit 1 (1139, 1303), an ideograph the table does not have (an em). At 10 pt, a
+// twentieth more and 6 pt of margins: 10 W is 94,4 pt, and 106 pt in Calc.
+const std::string tenW(10, 'W'), tenOnes(10, '1');
+std::string ten(const char *character)
+{
+    std::string text;
+    for (int i = 0; i < 10; ++i)
+        text += character;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ColumnWidths,
+    testing::Values(Widths{"ATextWithACellAfterIt",
+                           {{Cell::ofText(tenW), Cell::ofText("x")}},
+                           {106, 64},
+                           {110, 48}},
+                    Widths{"TheLastTextOfARowRunsOn",
+                           {{Cell::ofText("x"), Cell::ofText(tenW)}},
+                           {64, 64},
+                           {48, 48}},
+                    Widths{"ANumberThatEndsItsRow",
+                           {{Cell::ofText("x"), Cell::ofNumber(tenOnes)}},
+                           {64, 65},
+                           {48, 73}},
+                    Widths{"TheWidestCellInAnyRow",
+                           {{Cell::ofText("x")},
+                            {Cell::ofText(ten("Ж")), Cell::ofText("x")},
+                            {Cell::ofText(tenW), Cell::ofText("x"), Cell::ofText("x")}},
+                           {106, 64, 64},
+                           {120, 48, 48}},
+                    Widths{"ACharacterTheTableDoesNotHave",
+                           {{Cell::ofText(ten("\u4E2D")), Cell::ofText("x")}},
+                           {111, 64},
+                           {111, 48}},
+                    Widths{"AControlCharacterAsItsPicture",
+                           {{Cell::ofText(std::string(10, '\t')), Cell::ofText("x")}},
+                           {111, 64},
+                           {111, 48}},
+                    Widths{"ANumberAsTextRunsOnToo",
+                           {{Cell::ofText("x"), Cell::ofNumber("1E-400")}},
+                           {64, 64},
+                           {48, 48}},
+                    Widths{"NoRows", {}, {}, {}}),
+    [](const testing::TestParamInfo<Widths> &info) { return std::string(info.param.name); });
+
+// Every form of every table the other tests write parses, and they agree cell for cell.
+class FormsAgree : public testing::TestWithParam<Framed>
+{
+};
+
+TEST_P(FormsAgree, CellForCell)
+{
+    const TableRows rows = GetParam().rows();
+    EXPECT_EQ(copied::disagreement(calc::tableText(rows), calc::framedHtml(calc::tableHtml(rows)),
+                                   calc::gnumericRange(rows)),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, FormsAgree,
+                         testing::Values(Framed{"ASmallTable", smallTable},
+                                         Framed{"OddTexts", oddTexts}, Framed{"NoRows", noRows},
+                                         Framed{"ALongTableQuotingItsTags", longTable}),
+                         [](const testing::TestParamInfo<Framed> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -435,7 +435,9 @@ void WindowFiguresTest::copiedTextKeepsEveryCharacter_data()
         << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
                       "Расчёт")
         << QChar(QChar::ByteOrderMark) + QString::fromUtf8("Расчёт\n");
-    QTest::newRow("a NUL inside") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b\n", 4);
+    // A control character is copied as its picture, in the text as in the other forms.
+    QTest::newRow("a NUL inside, as its picture")
+        << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\u2400b\n");
     QTest::newRow("a character beyond 16 bits")
         << QByteArray("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80\n");
 }

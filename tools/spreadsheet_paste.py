@@ -3,7 +3,9 @@
 # The half of tools/spreadsheet_paste.sh that talks to LibreOffice and reads what was pasted.
 #
 #   spreadsheet_paste.py lo-wait PIPE         waits until Calc's new document is ready
-#   spreadsheet_paste.py lo-save PIPE FILE    saves that document as .ods and closes Calc
+#   spreadsheet_paste.py lo-save PIPE FILE    saves that document as .ods, writes beside it the
+#                                             width Calc itself would give each pasted cell
+#                                             (needed.tsv), and closes Calc
 #   spreadsheet_paste.py report WORK          prints, per run in WORK, each cell against the
 #                                             window's text on the clipboard
 #
@@ -69,11 +71,41 @@ def lo_save(pipe, path):
     filter_name = PropertyValue()
     filter_name.Name, filter_name.Value = "FilterName", "calc8"
     doc.storeToURL(uno.systemPathToFileUrl(str(Path(path).resolve())), (filter_name,))
+    write_needed_widths(doc, Path(path).parent / "needed.tsv")
     doc.setModified(False)
     try:
         desktop.terminate()
     except Exception:
         pass  # the bridge goes down with the office
+
+
+def write_needed_widths(doc, path):
+    """Per pasted cell, the width Calc's optimal width gives it alone in a column, with its
+    font and format (1/100 mm): what the column must be for the cell to show whole."""
+    sheets = doc.getSheets()
+    sheet = sheets.getByIndex(0)
+    cursor = sheet.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    end = cursor.getRangeAddress()
+    sheets.insertNewByName("needed", sheets.getCount())
+    scratch = sheets.getByName("needed")
+    target = scratch.getCellByPosition(0, 0).getCellAddress()
+    column = scratch.getColumns().getByIndex(0)
+    lines = []
+    for row in range(end.EndRow + 1):
+        for col in range(end.EndColumn + 1):
+            source = sheet.getCellByPosition(col, row)
+            if source.getType().value == "EMPTY":
+                continue
+            sheet.copyRange(target, source.getRangeAddress())
+            # Calc's paste wraps every text; unwrapped, its optimal width is the text's own.
+            scratch.getCellByPosition(0, 0).IsTextWrapped = False
+            column.OptimalWidth = True
+            lines.append("%d\t%d\t%d" % (row, col, column.Width))
+    # A row nothing was pasted into is one line high.
+    lines.append("one line\t%d" % sheet.getRows().getByIndex(end.EndRow + 1).Height)
+    path.write_text("\n".join(lines) + "\n")
+    sheets.removeByName("needed")
 
 
 # --- What the window showed: the plain text of the clipboard -------------------------------
@@ -157,6 +189,59 @@ def read_ods(path):
             col += cols
         row += rows
     return cells
+
+
+STYLE = "urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+LENGTH = re.compile(r"^([0-9.]+)(cm|mm|in|pt|pc|px)$")
+POINTS = {"cm": 72 / 2.54, "mm": 72 / 25.4, "in": 72.0, "pt": 1.0, "pc": 12.0, "px": 0.75}
+
+
+def points(length):
+    m = LENGTH.match(length or "")
+    return float(m.group(1)) * POINTS[m.group(2)] if m else None
+
+
+def read_ods_layout(path, count_cols, count_rows):
+    """(the widths of the first count_cols columns, the heights of the first count_rows rows
+    and of the row after them, which nothing was pasted into), in points."""
+    with zipfile.ZipFile(path) as z:
+        root = ET.fromstring(z.read("content.xml"))
+    sizes = {}
+    for style in root.iter("{%s}style" % STYLE):
+        props = style.find("{%s}table-column-properties" % STYLE)
+        if props is None:
+            props = style.find("{%s}table-row-properties" % STYLE)
+        if props is not None:
+            sizes[style.get("{%s}name" % STYLE)] = points(
+                props.get("{%s}column-width" % STYLE) or props.get("{%s}row-height" % STYLE))
+    sheet = root.find(".//{%s}table" % TABLE)
+    widths, heights = [], []
+    for column in sheet.iter("{%s}table-column" % TABLE):
+        repeat = int(column.get("{%s}number-columns-repeated" % TABLE, "1"))
+        widths += [sizes.get(column.get("{%s}style-name" % TABLE))] * min(repeat, 1024)
+    for row in sheet.iter("{%s}table-row" % TABLE):
+        repeat = int(row.get("{%s}number-rows-repeated" % TABLE, "1"))
+        heights += [sizes.get(row.get("{%s}style-name" % TABLE))] * min(repeat, 1024)
+        if len(heights) > count_rows:
+            break
+    heights = heights[:count_rows + 1]
+    return widths[:count_cols], heights + [None] * (count_rows + 1 - len(heights))
+
+
+def read_gnumeric_layout(path, count_cols, count_rows):
+    """As read_ods_layout, from a saved .gnumeric."""
+    root = ET.fromstring(gzip.open(path).read())
+    sheet = root.find(".//{%s}Sheet" % GNM)
+    found = []
+    for tag, info, count in (("Cols", "ColInfo", count_cols), ("Rows", "RowInfo", count_rows + 1)):
+        group = sheet.find("{%s}%s" % (GNM, tag))
+        sizes = [float(group.get("DefaultSizePts"))] * count
+        for entry in group.iter("{%s}%s" % (GNM, info)):
+            first = int(entry.get("No"))
+            for i in range(first, min(first + int(entry.get("Count", "1")), count)):
+                sizes[i] = float(entry.get("Unit"))
+        found.append(sizes)
+    return found[0], found[1]
 
 
 def format_kind(code):
@@ -270,6 +355,7 @@ def report(work):
     offered = [line.split("\t", 1)[1] for line in
                (work / "clipboard" / "flavours.txt").read_text().splitlines()]
     print("Clipboard: " + ", ".join(offered) + "\n")
+    widths = asked_widths(work)
     atoms = {}
     if (work / "atoms.txt").exists():
         for line in (work / "atoms.txt").read_text().splitlines():
@@ -307,8 +393,70 @@ def report(work):
                 value = ""
             print("  %-4s %-10s «%s»%s  %s" % (address, kind, shown,
                                              "  = " + value if value != "" else "", result))
-        print("  %s\n" % ("every cell as the window shows it" if bad == 0 else
-                          "%d cells differ from the window" % bad))
+        print("  %s" % ("every cell as the window shows it" if bad == 0 else
+                        "%d cells differ from the window" % bad))
+        report_layout(run, window_rows,
+                      widths["html" if (run / "pasted.ods").exists() else "gnumeric"])
+        print()
+
+
+def asked_widths(work):
+    """The columns' widths in points as the clipboard's HTML and Gnumeric range give them."""
+    asked = {"html": [], "gnumeric": []}
+    for line in (work / "clipboard" / "flavours.txt").read_text().splitlines():
+        name, target = line.split("\t", 1)
+        data = (work / "clipboard" / name).read_bytes().decode("utf-8", "replace")
+        if target.startswith("application/x-openoffice-html-simple"):
+            asked["html"] = [float(w) for w in re.findall(r'<col [^>]*style="width:([0-9.]+)pt"', data)]
+        elif target == "application/x-gnumeric":
+            asked["gnumeric"] = [float(w) for w in re.findall(r'<gnm:ColInfo [^>]*Unit="([0-9.]+)"', data)]
+    return asked
+
+
+def report_layout(run, window_rows, asked):
+    """The pasted columns' widths against those the clipboard asked for and, where Calc says
+    how wide a cell is, against the widest cell that must fit; the pasted rows' heights against
+    one line's."""
+    rows = [line.split("\t") for line in window_rows]
+    count_cols = max(len(r) for r in rows)
+    if (run / "pasted.ods").exists():
+        widths, heights = read_ods_layout(run / "pasted.ods", count_cols, len(rows))
+    else:
+        widths, heights = read_gnumeric_layout(run / "pasted.gnumeric", count_cols, len(rows))
+    # A text with nothing after it in its row runs on over the empty cells to its right;
+    # every other cell has to fit its column.
+    must_fit = set()
+    for r, cells in enumerate(rows):
+        for c, text in enumerate(cells):
+            if text != "" and (c + 1 < len(cells) or window_value(text)[0] != "text"):
+                must_fit.add((r, c))
+    needed = {}
+    if (run / "needed.tsv").exists():
+        for line in (run / "needed.tsv").read_text().splitlines():
+            if line.startswith("one line\t"):
+                heights[-1] = int(line.split("\t")[1]) * 72 / 2540
+                continue
+            r, c, width = (int(x) for x in line.split("\t"))
+            needed[(r, c)] = width * 72 / 2540
+    print("  columns:")
+    for c, width in enumerate(widths):
+        line = "    %-2s %6.1f pt" % (column_name(c), width)
+        if c < len(asked):
+            line += " (asked %.1f pt)" % asked[c]
+        fitting = [(needed[(r, c)], r) for (r, cc) in must_fit if cc == c and (r, c) in needed]
+        if fitting:
+            most, r = max(fitting)
+            cut = sorted("%s%d" % (column_name(c), rr + 1) for (w, rr) in fitting if w > width + 0.05)
+            line += "  widest cell that must fit: %s%d, %.1f pt as Calc measures it: %s" % (
+                column_name(c), r + 1, most, "CUT " + " ".join(cut) if cut else "fits")
+        print(line)
+    one_line = heights[-1]
+    taller = ["%d (%.1f pt)" % (r + 1, h) for r, h in enumerate(heights[:-1])
+              if h is not None and one_line is not None and h > one_line + 0.05]
+    print("  rows: %d pasted, %s; one line (an empty row) is %s pt: %s" % (
+        len(heights) - 1, ", ".join(sorted({"%.1f pt" % h for h in heights[:-1] if h})),
+        "?" if one_line is None else "%.1f" % one_line,
+        "every row one line high" if not taller else "TALLER: " + ", ".join(taller)))
 
 
 def main(argv):

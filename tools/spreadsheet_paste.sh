@@ -7,7 +7,10 @@
 # prints, per program and locale, the clipboard flavour the program took, any dialog it asked
 # on the way, and per cell: the address, the type (float, percentage, date, string …), the text
 # the spreadsheet shows, the value, and whether it is what the window shows (the clipboard's
-# plain text is the window's text, cell for cell).
+# plain text is the window's text, cell for cell); then each pasted column's width, against the
+# width the clipboard asked for and, in Calc, against the width Calc itself measures for the
+# widest cell that has to fit (a number, or a text another cell follows), and the pasted rows'
+# heights against one line's (an empty row's).
 #
 #   tools/spreadsheet_paste.sh [PROGRAM]     (default build/ui/zolk-cost)
 #   tools/spreadsheet_paste.sh --clipboard-from CMD

@@ -1,0 +1,369 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The three forms of a copied table read back as a spreadsheet reads them, Qt-free, for the
+// writers' tests and their fuzz target: a strict XML reader (well-formedness, the characters
+// XML holds, UTF-8), Gnumeric's range and the HTML's fragment read with it, and the text
+// split into its lines and cells.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace copied {
+
+struct Element
+{
+    std::string name;
+    std::map<std::string, std::string> attributes;
+    std::string text; // of the element and its descendants, entities read
+    std::vector<Element> children;
+};
+
+// Reads XML bytes as a well-formed document would be read, or says why it is not one. In
+// `html` mode the fragment of an HTML table is read: no declaration, and the one void element
+// the writers use, col, has no end tag.
+class XmlReader
+{
+public:
+    XmlReader(std::string_view bytes, bool html) : bytes(bytes), html(html) {}
+
+    std::optional<Element> document()
+    {
+        if (!html && bytes.substr(0, 5) == "<?xml") {
+            const std::size_t end = bytes.find("?>");
+            if (end == std::string_view::npos)
+                return fail("an unclosed declaration");
+            at = end + 2;
+        }
+        skipBlanks();
+        std::optional<Element> root = element();
+        if (!root)
+            return std::nullopt;
+        skipBlanks();
+        if (at != bytes.size())
+            return fail("something after the root element");
+        return root;
+    }
+
+    std::string error;
+
+private:
+    std::nullopt_t fail(const std::string &why)
+    {
+        if (error.empty())
+            error = why + " at byte " + std::to_string(at);
+        return std::nullopt;
+    }
+
+    static bool isNameCharacter(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               c == ':' || c == '-' || c == '_' || c == '.';
+    }
+
+    void skipBlanks()
+    {
+        while (at < bytes.size() &&
+               (bytes[at] == ' ' || bytes[at] == '\n' || bytes[at] == '\r' || bytes[at] == '\t'))
+            ++at;
+    }
+
+    std::string name()
+    {
+        const std::size_t from = at;
+        while (at < bytes.size() && isNameCharacter(bytes[at]))
+            ++at;
+        return std::string(bytes.substr(from, at - from));
+    }
+
+    // One character of UTF-8 that XML 1.0 holds, appended to `out`; false if there is none. A
+    // line end is read as a line feed, as XML reads "\r\n" and "\r".
+    bool character(std::string &out)
+    {
+        if (bytes[at] == '\r') {
+            at += bytes.substr(at, 2) == "\r\n" ? 2 : 1;
+            out += '\n';
+            return true;
+        }
+        const auto byte = [this](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+        const unsigned char lead = byte(at);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC0 ? 2
+                                                  : 0;
+        if (length == 0 || at + length > bytes.size())
+            return false;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            if ((byte(at + i) & 0xC0) != 0x80)
+                return false;
+            c = c << 6 | (byte(at + i) & 0x3F);
+        }
+        constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (c < shortest[length] || c > 0x10FFFF)
+            return false;
+        const bool held = c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+                          (c >= 0xE000 && c <= 0xFFFD) || c >= 0x10000;
+        if (!held)
+            return false;
+        out.append(bytes.substr(at, length));
+        at += length;
+        return true;
+    }
+
+    // Text up to the next '<' (or the closing quote), its entities read.
+    bool text(std::string &out, char end)
+    {
+        while (at < bytes.size() && bytes[at] != end && bytes[at] != '<') {
+            if (bytes[at] == '&') {
+                const std::size_t semicolon = bytes.find(';', at);
+                if (semicolon == std::string_view::npos)
+                    return false;
+                const std::string_view entity = bytes.substr(at + 1, semicolon - at - 1);
+                static const std::map<std::string_view, std::string_view> named = {
+                    {"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}};
+                const auto found = named.find(entity);
+                if (found == named.end())
+                    return false; // the writers write no other
+                out += found->second;
+                at = semicolon + 1;
+            } else if (bytes[at] == '>' && end == '"') {
+                return false; // never unescaped in an attribute the writers write
+            } else if (!character(out)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::optional<Element> element()
+    {
+        if (at >= bytes.size() || bytes[at] != '<')
+            return fail("no element");
+        ++at;
+        Element e;
+        e.name = name();
+        if (e.name.empty())
+            return fail("an element without a name");
+        for (;;) {
+            const std::size_t before = at;
+            skipBlanks();
+            if (at >= bytes.size())
+                return fail("an unclosed start tag");
+            if (bytes[at] == '>' || bytes[at] == '/')
+                break;
+            if (at == before)
+                return fail("no blank before an attribute");
+            const std::string attribute = name();
+            if (attribute.empty() || at + 1 >= bytes.size() || bytes[at] != '=' ||
+                bytes[at + 1] != '"')
+                return fail("an attribute not written name=\"value\"");
+            at += 2;
+            std::string value;
+            if (!text(value, '"') || at >= bytes.size() || bytes[at] != '"')
+                return fail("an attribute's value");
+            ++at;
+            if (!e.attributes.emplace(attribute, value).second)
+                return fail("an attribute twice");
+        }
+        if (bytes[at] == '/') {
+            if (at + 1 >= bytes.size() || bytes[at + 1] != '>')
+                return fail("a broken empty-element tag");
+            at += 2;
+            return e;
+        }
+        ++at;
+        if (html && e.name == "col")
+            return e;
+        for (;;) {
+            if (!text(e.text, '<'))
+                return fail("text XML cannot hold");
+            if (at >= bytes.size())
+                return fail("an element without an end tag: " + e.name);
+            if (bytes.substr(at, 2) == "</") {
+                at += 2;
+                if (name() != e.name || at >= bytes.size() || bytes[at] != '>')
+                    return fail("an end tag that does not match " + e.name);
+                ++at;
+                return e;
+            }
+            if (bytes.substr(at, 4) == "<!--") {
+                const std::size_t end = bytes.find("-->", at);
+                if (end == std::string_view::npos)
+                    return fail("an unclosed comment");
+                at = end + 3;
+                continue;
+            }
+            std::optional<Element> child = element();
+            if (!child)
+                return std::nullopt;
+            e.text += child->text;
+            e.children.push_back(std::move(*child));
+        }
+    }
+
+    std::string_view bytes;
+    bool html;
+    std::size_t at = 0;
+};
+
+// A cell as a spreadsheet takes it: a text, or a number's value as the form writes it
+// ("N:0.420"), or "?" where the form has no cell.
+using Rows = std::vector<std::vector<std::string>>;
+
+// Rows compared cell for cell: a row ends at its last cell, whichever form it came from.
+inline Rows trimmed(Rows rows)
+{
+    for (std::vector<std::string> &row : rows)
+        while (!row.empty() && row.back().empty())
+            row.pop_back();
+    return rows;
+}
+
+// The text's rows: a line a row, ended by a line feed, a carriage return or both, as a
+// spreadsheet's text import ends them; tab-separated cells.
+inline Rows textRows(std::string_view text)
+{
+    Rows rows;
+    if (!text.ends_with('\n'))
+        return {{"(the text does not end its last line)"}};
+    text.remove_suffix(1);
+    std::vector<std::string> row(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        if (c == '\n' || c == '\r') {
+            rows.push_back(std::move(row));
+            row.assign(1, "");
+        } else if (c == '\t') {
+            row.emplace_back();
+        } else {
+            row.back() += c;
+        }
+    }
+    rows.push_back(std::move(row));
+    return trimmed(rows);
+}
+
+// The HTML fragment's rows, read as XML: each td's text (texts), and each td as a spreadsheet
+// takes it (kinds): "T:" and the text, or "N:" and sdval.
+struct HtmlRows
+{
+    Rows texts, kinds;
+};
+inline std::optional<HtmlRows> htmlRows(const Element &table, std::string &error)
+{
+    if (table.name != "table") {
+        error = "the fragment is not a table";
+        return std::nullopt;
+    }
+    HtmlRows rows;
+    for (const Element &tr : table.children) {
+        if (tr.name == "colgroup")
+            continue;
+        if (tr.name != "tr") {
+            error = "a table child " + tr.name;
+            return std::nullopt;
+        }
+        rows.texts.emplace_back();
+        rows.kinds.emplace_back();
+        for (const Element &td : tr.children) {
+            if (td.name != "td" || !td.children.empty()) {
+                error = "a row child " + td.name;
+                return std::nullopt;
+            }
+            const auto value = td.attributes.find("sdval");
+            rows.texts.back().push_back(td.text);
+            rows.kinds.back().push_back(value == td.attributes.end() ? "T:" + td.text
+                                                                     : "N:" + value->second);
+        }
+    }
+    rows.texts = trimmed(rows.texts);
+    rows.kinds = trimmed(rows.kinds);
+    return rows;
+}
+
+// Gnumeric's range's cells in their places, as htmlRows' kinds; a place no cell names is "?"
+// until a cell fills it, and the range is as many rows high as it says.
+inline std::optional<Rows> gnumericRows(const Element &range, std::string &error)
+{
+    Rows rows;
+    const auto count = [&range](const char *name) {
+        const auto found = range.attributes.find(name);
+        return found == range.attributes.end() ? std::size_t(0) : std::stoul(found->second);
+    };
+    rows.resize(count("Rows"));
+    for (const Element &part : range.children) {
+        if (part.name != "gnm:Cells")
+            continue;
+        for (const Element &cell : part.children) {
+            const std::size_t r = std::stoul(cell.attributes.at("Row"));
+            const std::size_t c = std::stoul(cell.attributes.at("Col"));
+            if (r >= rows.size() || c >= count("Cols")) {
+                error = "a cell outside the range";
+                return std::nullopt;
+            }
+            if (rows[r].size() <= c)
+                rows[r].resize(c + 1, "?");
+            const std::string type = cell.attributes.at("ValueType");
+            rows[r][c] = (type == "40" ? "N:" : type == "60" ? "T:" : "?:") + cell.text;
+        }
+    }
+    return trimmed(rows);
+}
+
+// What is wrong with a table's three forms, or nothing: each must parse, and the text, the
+// HTML and Gnumeric's range must hold the same cells. A text cell is the same text in all
+// three; a number the same text in the text and the HTML, and the same value in the HTML and
+// Gnumeric's range.
+inline std::string disagreement(const std::string &text, const std::string &framed,
+                                const std::string &gnumeric)
+{
+    XmlReader range(gnumeric, false);
+    const std::optional<Element> rangeRoot = range.document();
+    if (!rangeRoot)
+        return "Gnumeric's range is not well-formed XML: " + range.error;
+    const std::size_t start = framed.find("<!--StartFragment-->");
+    const std::size_t end = framed.find("<!--EndFragment-->");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return "the HTML has no fragment";
+    const std::string fragment = framed.substr(start + 20, end - start - 20);
+    XmlReader html(fragment, true);
+    const std::optional<Element> table = html.document();
+    if (!table)
+        return "the HTML's fragment is not well-formed: " + html.error;
+    std::string error;
+    const std::optional<HtmlRows> htmlCells = htmlRows(*table, error);
+    if (!htmlCells)
+        return "the HTML's table: " + error;
+    const std::optional<Rows> gnumericCells = gnumericRows(*rangeRoot, error);
+    if (!gnumericCells)
+        return "Gnumeric's range: " + error;
+    const Rows textCells = textRows(text);
+    const auto shown = [](const Rows &rows) {
+        std::string out;
+        for (const std::vector<std::string> &row : rows) {
+            for (const std::string &cell : row)
+                out += "[" + cell + "]";
+            out += "\n";
+        }
+        return out;
+    };
+    // A table of no rows is one empty line of text.
+    const bool noRows = htmlCells->texts.empty() && gnumericCells->empty();
+    if (!(noRows && textCells == Rows{{}}) && textCells != htmlCells->texts)
+        return "the text and the HTML differ:\n" + shown(textCells) + "--\n" +
+               shown(htmlCells->texts);
+    if (htmlCells->kinds != *gnumericCells)
+        return "the HTML and Gnumeric's range differ:\n" + shown(htmlCells->kinds) + "--\n" +
+               shown(*gnumericCells);
+    return {};
+}
+
+} // namespace copied
