@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Made by tools/font_advances.py from
 //   /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf (Version 2.1.5)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // Copies an estimate and a comparison-like table made from thirteen arbitrary field texts, as
 // «Копировать расчёт» and «Копировать таблицу» do, and checks the clipboard's three forms: the

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The zolk-cost developers
 # SPDX-License-Identifier: MIT
 # Writes calc/font_advances.cpp: how far each character of the table advances the text in the
 # fonts a pasted estimate is shown in, in units of 1/2048 em, so that calc/ measures a cell's
@@ -51,7 +52,9 @@ def main():
                 continue
             rows.append((code, max(office), gnumeric))
     out = sys.stdout
-    out.write("// SPDX-License-Identifier: MIT\n")
+    # Split, so that the licence check reads these lines as what they write, not as its own.
+    out.write("// SPDX-" "FileCopyrightText: 2026 The zolk-cost developers\n")
+    out.write("// SPDX-" "License-Identifier: MIT\n")
     out.write("// Made by tools/font_advances.py from\n")
     for _, _, name in (sans, serif, dejavu):
         out.write("//   %s\n" % name)
