@@ -5,11 +5,12 @@
 # and from outside the program: time to the window's map and to its first painted frame, and
 # peak resident memory; then the instructions each executes up to that frame; then one press
 # of "Рассчитать", and one that shows the error box for the longest text a field holds, of
-# several kinds, with the first click on that box. Fails when the program is over budget: first
-# frame above 1.10 x the bare window's (the median of paired runs), peak memory above 1.05 x,
-# instructions up to the first frame above 1.01 x, the error box later than 200 ms or its first
-# click answered later than 100 ms, or GetRangeExtents over a field's longest text answered
-# later than 0.5 s.
+# several kinds, with the first click on that box; the comparison table; one figure's text.
+# Fails when the program is over budget: first frame above 1.10 x the bare window's (the median
+# of paired runs), peak memory above 1.05 x, instructions up to the first frame above 1.01 x,
+# the error box later than 200 ms or its first click answered later than 100 ms, the table
+# later than 16 ms, a figure's text above 2 000 instructions, or GetRangeExtents over a field's
+# longest text answered later than 0.5 s.
 #
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
@@ -265,6 +266,39 @@ env QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 XDG_RUNTIME_DIR="$scratch/runtime" \
 cat "$scratch/comparison"
 if ! within_budget "$scratch/comparison" "$frame_ms" 2; then
     echo "comparison table: budget $frame_ms ms MISSED"
+    failed=1
+fi
+
+# One figure's text: the comparison window writes hundreds for each keystroke. FloatToStr on
+# typical figures and texts as read, each called many times between callgrind's client requests
+# (bench/figure_text_bench.cpp), its instructions divided by the calls. Fails above 2 000 for one
+# call, or where a call gives another text than expected.
+text_budget=2000
+echo
+echo "One FloatToStr call (instructions, callgrind, mean of the calls; budget $text_budget):"
+rm -f "$scratch/figure_text" "$scratch/figure_text".*
+if ! "$valgrind" -q --tool=callgrind --callgrind-out-file="$scratch/figure_text" \
+    build-bench/bench/figure_text_bench >"$scratch/figure_calls"; then
+    echo "figure texts: a call gave another text"
+    failed=1
+fi
+for ((i = 1; ; i++)); do
+    dump="$scratch/figure_text.$i"
+    [ -f "$dump" ] || break
+    name=$(sed -n 's/^desc: Trigger: Client Request: //p' "$dump")
+    total=$(sed -n 's/^summary: //p' "$dump")
+    calls=$(awk -F'\t' -v name="$name" '$1 == name { print $2 }' "$scratch/figure_calls")
+    each=$((total / calls))
+    if ((each <= text_budget)); then
+        verdict=met
+    else
+        verdict=MISSED
+        failed=1
+    fi
+    printf '%-21s %6d (budget %d: %s)\n' "$name" "$each" "$text_budget" "$verdict"
+done
+if ((i == 1)); then
+    echo "figure texts: callgrind wrote no counts"
     failed=1
 fi
 

@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "calc/number_text.h"
 
+#include "calc/significant_digits.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <system_error>
+#include <optional>
+#include <string>
 
 namespace calc {
 
@@ -171,80 +175,75 @@ double RoundTo(Extended value, int digit)
 
 namespace {
 
-// Shows `value` with 15 significant digits. `exact` must hold the exact decimal expansion of
-// any value of the type: 767 significant digits for a double, 16 446 for an extended value.
-template <class Floating, std::size_t Room> std::string show(Floating value)
+// The text of digits × 10^exponent: fixed from 10^-4 to below 10^15, else the E form.
+std::string textOf(const Rounded &r)
 {
-    if (value == 0)
+    if (r.digits == 0)
         return "0";
-
-    std::array<char, Room + 32> exact;
-    const auto [last, error] =
-        std::to_chars(exact.data(), exact.data() + exact.size(), value < 0 ? -value : value,
-                      std::chars_format::scientific, int(Room));
-    if (error != std::errc())
-        return "?";
-
-    // exact holds "d.ddd…e±x": the value is 0.d ddd… × 10^(x+1).
-    std::string digits(1, exact[0]);
-    const char *p = exact.data() + 2;
-    while (*p != 'e')
-        digits += *p++;
-    int decimalExponent = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), last, decimalExponent);
-    decimalExponent += 1;
-
-    // Fifteen significant digits, an exact half rounding away from zero. `exact` has Room > 15
-    // of them after the first; the padding, never needed, shows the compiler the sixteenth.
-    static_assert(Room > 15);
-    if (digits.size() < 16)
-        digits.resize(16, '0');
-    const bool roundUp = digits[15] >= '5';
-    digits.resize(15);
-    if (roundUp) {
-        int k = 14;
-        while (k >= 0 && digits[k] == '9')
-            digits[k--] = '0';
-        if (k >= 0) {
-            ++digits[k];
-        } else {
-            digits.insert(digits.begin(), '1');
-            digits.pop_back();
-            ++decimalExponent;
-        }
+    std::array<char, 15> digits;
+    std::uint64_t rest = r.digits;
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
     }
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    int count = 15;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    const char *const first = digits.data();
 
-    std::string shown = value < 0 ? "-" : "";
-    if (decimalExponent >= -3 && decimalExponent <= 15) {
-        const int count = static_cast<int>(digits.size());
-        if (decimalExponent <= 0) {
-            shown += "0," + std::string(-decimalExponent, '0') + digits;
-        } else if (count <= decimalExponent) {
-            shown += digits + std::string(decimalExponent - count, '0');
+    // The value is 0,ddd… × 10^point.
+    const int point = r.exponent + 15;
+    std::array<char, 32> text;
+    char *out = text.data();
+    if (r.negative)
+        *out++ = '-';
+    if (point >= -3 && point <= 15) {
+        if (point <= 0) {
+            *out++ = '0';
+            *out++ = ',';
+            out = std::fill_n(out, -point, '0');
+            out = std::copy_n(first, count, out);
+        } else if (count <= point) {
+            out = std::copy_n(first, count, out);
+            out = std::fill_n(out, point - count, '0');
         } else {
-            shown += digits.substr(0, decimalExponent) + "," + digits.substr(decimalExponent);
+            out = std::copy_n(first, point, out);
+            *out++ = ',';
+            out = std::copy_n(first + point, count - point, out);
         }
     } else {
-        shown += digits[0];
-        if (digits.size() > 1)
-            shown += "," + digits.substr(1);
-        shown += "E" + std::to_string(decimalExponent - 1);
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = ',';
+            out = std::copy_n(first + 1, count - 1, out);
+        }
+        *out++ = 'E';
+        out = std::to_chars(out, text.data() + text.size(), point - 1).ptr;
     }
-    return shown;
+    return std::string(text.data(), out);
+}
+
+// The product decides almost every value; the rest take the expansion's thousands of digits.
+// No caller shows an infinity or a NaN, which have no digits.
+template <class Floating> std::string show(Floating value)
+{
+    if (const std::optional<Rounded> rounded = roundedByProduct(value))
+        return textOf(*rounded);
+    if (!std::isfinite(value))
+        return "?";
+    return textOf(roundedFromExpansion(value));
 }
 
 } // namespace
 
 std::string FloatToStr(double value)
 {
-    return show<double, 770>(value);
+    return show(value);
 }
 
 std::string FloatToStr(Extended value)
 {
-    return show<Extended, 16450>(value);
+    return show(value);
 }
 
 } // namespace calc

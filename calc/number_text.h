@@ -43,8 +43,9 @@ double RoundTo(Extended value, int digit);
 bool readsAlike(std::string_view a, std::string_view b);
 
 // Shows a value with 15 significant digits, a decimal comma and no trailing zeros,
-// switching to the E form outside 10^-4 .. 10^15. A figure is shown from its double; a text
-// as it was read, from its extended value.
+// switching to the E form outside 10^-4 .. 10^15; an exact half rounds away from zero, decided
+// on the value's exact decimal expansion (calc/significant_digits.h). A figure is shown from
+// its double; a text as it was read, from its extended value. An infinity or a NaN is "?".
 std::string FloatToStr(double value);
 std::string FloatToStr(Extended value);
 

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-targets=(read_number calculate clipboard_copy accessibility)
+targets=(read_number float_text calculate clipboard_copy accessibility)
 out=build-fuzz
 
 # The window's library is built too, for the accessibility target (Qt itself is not instrumented).

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 #include "calc/number_text.h"
+#include "tests/shown_as_before.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,8 @@ TEST_P(ReadValid, GivesTheValue)
     const Extended read = calc::StrToFloat(c.text);
     EXPECT_EQ(read, c.value) << '"' << c.text << '"';
     EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << '"' << c.text << '"';
+    expectShownAsBefore(read, c.text);
+    expectShownAsBefore(static_cast<double>(read), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,6 +70,8 @@ TEST(Read, ExponentsBeyondTheDoubleRangeStayExtended)
     // Underflow is no failure.
     EXPECT_GT(calc::StrToFloat("1E-4930"), 0);
     EXPECT_LT(calc::StrToFloat("1E-4930"), 1e-4929L);
+    for (const char *text : {"1E400", "1E4900", "1E0500", "1E-4930"})
+        expectShownAsBefore(calc::StrToFloat(text), text);
 }
 
 TEST(Read, MatchesTheCorrectlyRoundedValueWhereOneRoundingIsDone)
@@ -78,6 +83,8 @@ TEST(Read, MatchesTheCorrectlyRoundedValueWhereOneRoundingIsDone)
             if (c == ',')
                 c = '.';
         EXPECT_EQ(calc::StrToFloat(text), nearest(stop.c_str())) << text;
+        expectShownAsBefore(calc::StrToFloat(text), text);
+        expectShownAsBefore(static_cast<double>(calc::StrToFloat(text)), text);
     }
 }
 
@@ -140,6 +147,8 @@ TEST_P(RoundAndShow, HundredthsWithADecimalComma)
 {
     const Shown &c = GetParam();
     EXPECT_EQ(calc::FloatToStr(calc::RoundTo(c.value, -2)), c.text) << c.value;
+    expectShownAsBefore(calc::RoundTo(c.value, -2));
+    expectShownAsBefore(c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,8 +174,11 @@ TEST(Round, QuotientOutsideTheSigned64BitRangeIsInvalid)
     constexpr double infinity = std::numeric_limits<double>::infinity();
     // 92233720368547760 over the factor is 2^63, one past the largest 64-bit integer.
     for (double value : {92233720368547760.0, 1e17, -1e17, 9.3e16, 1e300, 1.7976931348623157e308,
-                         infinity, -infinity, std::numeric_limits<double>::quiet_NaN()})
+                         infinity, -infinity, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(calc::RoundTo(value, -2), calc::InvalidOperation) << value;
+        if (std::isfinite(value))
+            expectShownAsBefore(value);
+    }
     EXPECT_NO_THROW(calc::RoundTo(9.2e16, -2));
     EXPECT_NO_THROW(calc::RoundTo(-9.2e16, -2));
     EXPECT_NO_THROW(calc::RoundTo(-92233720368547760.0, -2)); // -2^63 fits
@@ -179,6 +191,8 @@ class Show : public testing::TestWithParam<Shown>
 TEST_P(Show, FifteenSignificantDigits)
 {
     EXPECT_EQ(calc::FloatToStr(GetParam().value), GetParam().text) << GetParam().value;
+    expectShownAsBefore(GetParam().value);
+    expectShownAsBefore(-GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,6 +229,7 @@ class ShowAsRead : public testing::TestWithParam<ReadAndShown>
 TEST_P(ShowAsRead, FromAllTheDigitsRead)
 {
     EXPECT_EQ(calc::FloatToStr(calc::StrToFloat(GetParam().text)), GetParam().shown);
+    expectShownAsBefore(calc::StrToFloat(GetParam().text), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,6 +256,8 @@ TEST(NumberText, IndependentOfTheCLocale)
         EXPECT_EQ(calc::StrToFloat("69,62"), 6962.0L / 100) << name;
         EXPECT_EQ(calc::FloatToStr(calc::RoundTo(361.4991, -2)), "361,5") << name;
         EXPECT_EQ(calc::FloatToStr(1.5e15), "1,5E15") << name;
+        expectShownAsBefore(calc::StrToFloat("69,62"), name);
+        expectShownAsBefore(calc::RoundTo(361.4991, -2), name);
     }
     std::setlocale(LC_ALL, "C");
 }
