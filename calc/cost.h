@@ -58,6 +58,16 @@ inline constexpr std::array allInputs = {ZOLK_COST_INPUTS(ZOLK_INPUT)};
 inline constexpr std::array allResults = {ZOLK_COST_RESULTS(ZOLK_RESULT)};
 #undef ZOLK_RESULT
 
+// An input's or result's place in arrays kept by Input or by Result.
+constexpr std::size_t indexOf(Input input)
+{
+    return static_cast<std::size_t>(input);
+}
+constexpr std::size_t indexOf(Result result)
+{
+    return static_cast<std::size_t>(result);
+}
+
 // The input's or result's name, as the cost model's table writes it.
 #define ZOLK_NAME(name) #name,
 constexpr std::string_view nameOf(Input input)

@@ -9,19 +9,6 @@
 
 namespace calc {
 
-namespace {
-
-std::size_t indexOf(Result result)
-{
-    return static_cast<std::size_t>(result);
-}
-std::size_t indexOf(Input input)
-{
-    return static_cast<std::size_t>(input);
-}
-
-} // namespace
-
 Cell Cell::ofText(std::string text)
 {
     return {std::move(text), {}, false};
@@ -58,11 +45,8 @@ namespace {
 // does not read stays as it is.
 Cell inputCell(const std::string &text)
 {
-    try {
-        return Cell::ofNumber(FloatToStr(StrToFloat(text)));
-    } catch (const FloatFailure &) {
-        return Cell::ofText(text);
-    }
+    const std::optional<std::string> shown = shownAsRead(text);
+    return shown ? Cell::ofNumber(*shown) : Cell::ofText(text);
 }
 
 } // namespace

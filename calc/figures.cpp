@@ -8,19 +8,6 @@
 
 namespace calc {
 
-namespace {
-
-std::size_t indexOf(Result result)
-{
-    return static_cast<std::size_t>(result);
-}
-std::size_t indexOf(Input input)
-{
-    return static_cast<std::size_t>(input);
-}
-
-} // namespace
-
 void Figures::write(Result result, std::string shown, const InputTexts &read)
 {
     Figure &figure = figures[indexOf(result)];

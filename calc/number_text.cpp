@@ -246,4 +246,13 @@ std::string FloatToStr(Extended value)
     return show(value);
 }
 
+std::optional<std::string> shownAsRead(std::string_view text)
+{
+    try {
+        return FloatToStr(StrToFloat(text));
+    } catch (const FloatFailure &) {
+        return std::nullopt;
+    }
+}
+
 } // namespace calc

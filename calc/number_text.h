@@ -7,6 +7,7 @@
 
 #include "calc/extended.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,5 +49,9 @@ bool readsAlike(std::string_view a, std::string_view b);
 // its double; a text as it was read, from its extended value. An infinity or a NaN is "?".
 std::string FloatToStr(double value);
 std::string FloatToStr(Extended value);
+
+// An input's text as the calculation reads it, shown as a figure is though not rounded («150,»
+// as 150, «008» as 8); nothing for a text that does not read as a number.
+std::optional<std::string> shownAsRead(std::string_view text);
 
 } // namespace calc

@@ -158,11 +158,7 @@ std::string quoted(std::string_view text)
 std::string conditionText(std::string_view text)
 {
     // The estimate's rule for an input, so that the two never write one value two ways.
-    try {
-        return calc::FloatToStr(calc::StrToFloat(text));
-    } catch (const calc::FloatFailure &) {
-        return quoted(text);
-    }
+    return calc::shownAsRead(text).value_or(quoted(text));
 }
 
 std::string basisText(const ComparisonWords &words, const LocalConditions &conditions,
