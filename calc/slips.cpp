@@ -84,7 +84,9 @@ std::optional<SlipMark> markAfter(const SlipMark &mark, const TextEdit &edit, st
 
 void SlipMarks::slipped(std::size_t field, Slip slip, const FieldState &state)
 {
-    waiting = Waiting{field, slip, std::u16string(state.text), false};
+    waiting =
+        Waiting{field, slip,
+                slip == Slip::selectAll ? std::u16string(state.text) : std::u16string(), false};
     texts[field] = state.text;
 }
 

@@ -44,7 +44,7 @@ struct FieldState
 std::optional<Slip> slipOf(const DiscardedKey &key, const FieldState &field);
 
 // The mark a slip leaves: where the key was dropped (before the digit typed after it), and for
-// Ctrl+A the text the digits were added to.
+// Ctrl+A the text the digits were added to (empty for a full stop).
 struct SlipMark
 {
     Slip slip;
