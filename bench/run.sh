@@ -219,6 +219,17 @@ if ! within_budget "$scratch/comparison" "$frame_ms" 2; then
     failed=1
 fi
 
+# A flood of keys posted at once into a field, under Xvfb, so that a hint window is a real
+# one: the resident memory each flood leaves the window keeping (budget 5 MiB) and how soon
+# the window answers a key posted after it (budget 1 s).
+echo
+echo "A flood of keys in a field (Xvfb; budget 5 MiB kept, answered within 1 s):"
+if ! env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/flood_bench; then
+    echo "flood: budget MISSED"
+    failed=1
+fi
+
 # What the calls a screen reader may make with the farthest offsets cost: no budget, for the
 # record. Qt's adaptor asks for each offset of GetRangeExtents's range in turn, so the whole int
 # range takes a minute or more whatever the program does.

@@ -3,6 +3,7 @@
 
 #include "ui/countdown.h"
 #include "ui/platform/accessibility.h"
+#include "ui/spoken.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -229,7 +232,34 @@ void NumberKeyFilter::showHint(QLineEdit *field, const QString &text, bool lasti
         return; // a key repeated: the same hint stays, said once
     hinted = field;
     label->setText(text);
-    label->adjustSize();
+    // Fitted and placed at once, and then at most once a turn of the event loop: under a flood
+    // of keys the hint may change at every key, and its window would be moved and resized on
+    // the screen for each.
+    if (placedThisTurn) {
+        placeWaits = true;
+    } else {
+        place();
+        placedThisTurn = true;
+        QTimer::singleShot(0, this, [this] {
+            placedThisTurn = false;
+            if (std::exchange(placeWaits, false) && hint())
+                place();
+        });
+    }
+    label->show();
+    say(field->window(), text);
+}
+
+void NumberKeyFilter::place()
+{
+    QLineEdit *field = hinted;
+    if (!field)
+        return;
+    // The few hints' sizes are measured once each.
+    QSize &size = sizes[label->text()];
+    if (size.isEmpty())
+        size = label->sizeHint();
+    label->resize(size);
     QPoint at = field->mapToGlobal(QPoint(0, field->height() + 2));
     if (const QScreen *screen = field->screen()) {
         const QRect room = screen->availableGeometry();
@@ -239,8 +269,6 @@ void NumberKeyFilter::showHint(QLineEdit *field, const QString &text, bool lasti
             at.setY(field->mapToGlobal(QPoint(0, 0)).y() - label->height() - 2);
     }
     label->move(at);
-    label->show();
-    announce(field->window(), text);
 }
 
 void NumberKeyFilter::hideHint()

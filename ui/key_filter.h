@@ -3,8 +3,10 @@
 
 #include "calc/slips.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -56,6 +58,7 @@ protected:
 
 private:
     void showHint(QLineEdit *field, const QString &text, bool lasting);
+    void place(); // fitted to its text, under its field
     void hideHint();
 
     // One window for every hint, however fast they change, made for the first: a window made
@@ -64,4 +67,7 @@ private:
     QPointer<QLineEdit> hinted; // the field the hint is at
     bool lasting = false;       // a slip's hint, which stays while the user types on
     Countdown *hintTime = nullptr;
+    QHash<QString, QSize> sizes; // of each hint's window
+    bool placedThisTurn = false;
+    bool placeWaits = false;
 };

@@ -40,10 +40,12 @@ BandLine bandLine(const std::vector<FieldSign> &signs, const QFontMetrics &metri
         whole << check + entry(sign);
     line.whole = whole.join(u'\n');
 
+    const QRect room(0, 0, width, INT_MAX / 2);
+    const int tall =
+        metrics.boundingRect(room, Qt::AlignLeft, QStringLiteral("X\n").repeated(lines - 1) + u'X')
+            .height();
     const auto fits = [&](const QString &text) {
-        const QRect room(0, 0, width, INT_MAX / 2);
-        return metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height() <=
-               lines * metrics.lineSpacing();
+        return metrics.boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, text).height() <= tall;
     };
     // As many whole signs as fit, with what is left said as a count.
     QString text = check + entry(signs[0]);

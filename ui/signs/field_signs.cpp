@@ -4,6 +4,7 @@
 #include "catalogue/unusual_values.h"
 #include "ui/platform/accessibility.h"
 #include "ui/qt_text.h"
+#include "ui/spoken.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"
 
@@ -41,6 +42,7 @@ public:
     MarksView(QLineEdit *field, const FieldSigns &signs)
         : QWidget(field), field(field), signs(signs)
     {
+        setObjectName(QStringLiteral("marks"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
@@ -50,6 +52,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        if (signs.marksOf(field).isEmpty())
+            return;
         setGeometry(field->rect());
         QPainter painter(this);
         const QColor colour = warningColour(field->palette().color(QPalette::Base));
@@ -180,7 +184,7 @@ void FieldSigns::textChanged(std::size_t i, bool written)
     case calc::SlipMarks::Change::made:
         fields[i].slipMark = ++lastMark;
         show(i);
-        announce(&window, slipText(i));
+        say(&window, slipText(i));
         break;
     case calc::SlipMarks::Change::removed:
         fields[i].slipMark = 0;
@@ -203,9 +207,9 @@ void FieldSigns::judge(const layout::FieldRow &row, const std::optional<QString>
     field.unusualMark = reason ? ++lastMark : 0;
     show(i);
     if (reason && said)
-        announce(&window, QStringLiteral("Проверьте «") + fieldCaption(form, row) +
-                              QStringLiteral("»: ") + row.field.of(form)->text() +
-                              QStringLiteral(" — ") + now);
+        say(&window, QStringLiteral("Проверьте «") + fieldCaption(form, row) +
+                         QStringLiteral("»: ") + row.field.of(form)->text() +
+                         QStringLiteral(" — ") + now);
     emit marksChanged();
 }
 
@@ -268,7 +272,9 @@ void FieldSigns::show(std::size_t i)
         return;
     if (!fields[i].drawn)
         fields[i].drawn = new MarksView(field, *this);
-    fields[i].drawn->setVisible(!said.isEmpty());
+    // Shown from its first mark on, and drawing nothing without one: a child shown or hidden
+    // has its field lay out again, by an event posted for each mark that comes and goes.
+    fields[i].drawn->show();
     fields[i].drawn->update();
     field->setToolTip(said.join(u'\n'));
     // The unit, as without a mark, and then what the marks say.
