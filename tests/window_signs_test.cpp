@@ -571,7 +571,17 @@ void WindowSignsTest::floodMakesOneHintWindow()
     const auto post = [hours](int key, const QString &text) {
         QCoreApplication::postEvent(hours, new QKeyEvent(QEvent::KeyPress, key, {}, text));
     };
-    // Discarded keys of two kinds, so that the hint changes at each.
+    const auto hintWindows = [] {
+        int hints = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            hints += top->objectName() == QLatin1String("KeyHint");
+        return hints;
+    };
+    // Discarded keys of two kinds, so that the hint changes at each: a few first, then a flood.
+    for (int i = 0; i < 1000; ++i)
+        post(i % 2 ? Qt::Key_Minus : Qt::Key_Period, i % 2 ? "-" : ".");
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(hintWindows(), 1);
     for (int i = 0; i < 100000; ++i) {
         if (i % 2)
             post(Qt::Key_Minus, "-");
@@ -592,10 +602,7 @@ void WindowSignsTest::floodMakesOneHintWindow()
     QCOMPARE(hours->text(), QString("85"));
     QVERIFY(marked("Edit3"));
     QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore + 1);
-    int hints = 0;
-    for (QWidget *top : QApplication::topLevelWidgets())
-        hints += top->objectName() == QLatin1String("KeyHint");
-    QCOMPARE(hints, 1);
+    QCOMPARE(hintWindows(), 1);
     QCOMPARE(hours->findChildren<QWidget *>("marks").size(), 1);
 }
 
