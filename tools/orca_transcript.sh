@@ -4,7 +4,9 @@
 # private session bus and the accessibility bus) against the window, changes each list and
 # back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
 # review and presents the figures of the sheet-cost row, then changes a field after the
-# calculation and types a full stop into it, and opens the comparison of the models, reads some
+# calculation and types a full stop into it, types «7.5» into the hours and presses «Рассчитать»
+# (the field's mark, the band's line), copies the estimate, presses «Рассчитать» with a
+# utilisation of 0 (the failed press), and opens the comparison of the models, reads some
 # of its table and its chart and chooses a cell; then prints what Orca said, one line per stop:
 # the key and Orca's utterances after it, separated by « | ».
 #
@@ -134,6 +136,35 @@ done
 stop "full stop: discarded" period
 stop "BackSpace" BackSpace
 stop "BackSpace: the old value back" BackSpace
+# A full stop typed between digits into the hours: the field is marked where it was dropped,
+# its value judged as the field is left, and after «Рассчитать» the band names it, said once
+# after the total; a copy is confirmed. Then a press that fails: the band says so.
+stop "Shift+Tab: the cutter's utilisation" shift+Tab
+stop "Shift+Tab: the hours, selected" shift+Tab
+stop "7" 7
+stop "full stop: discarded" period
+stop "5: the field is marked" 5
+stop "Tab: the hours left, 75 judged" Tab
+stop "Tab" Tab
+stop "Tab: Рассчитать" Tab
+pause=3 stop "Space: Рассчитать, the band names the hours" space
+stop "flat review: top" Insert+KP_Home
+for i in $(seq 17); do
+    stop "flat review: next line" KP_Page_Up
+done
+stop "Ctrl+Shift+C: the estimate copied" ctrl+shift+c
+stop "Shift+Tab: the electricity utilisation" shift+Tab
+stop "Shift+Tab: the cutter's utilisation" shift+Tab
+stop "0" 0
+stop "Tab" Tab
+stop "Tab: Рассчитать" Tab
+pause=3 stop "Space: Рассчитать fails" space
+pause=3 stop "Enter: the box closes" Return
+stop "3" 3
+stop "0: the utilisation back" 0
+stop "Shift+Tab: the hours" shift+Tab
+stop "8: the hours back" 8
+stop "Tab" Tab
 # The comparison: its table read cell by cell with the headers, its chart by its name and what it
 # tells, and a cell chosen for the main window.
 pause=3 stop "Ctrl+Shift+A: the comparison opens" ctrl+shift+a
