@@ -5,9 +5,9 @@
 # back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
 # review and presents the figures of the sheet-cost row, then changes a field after the
 # calculation and types a full stop into it, types «7.5» into the hours and presses «Рассчитать»
-# (the field's mark, the band's line), copies the estimate, presses «Рассчитать» with a
-# utilisation of 0 (the failed press), and opens the comparison of the models, reads some
-# of its table and its chart and chooses a cell; then prints what Orca said, one line per stop:
+# (the field's mark, the band's line) and copies the estimate, opens the comparison of the
+# models, reads some of its table and its chart and chooses a cell, and presses «Рассчитать»
+# with a utilisation of 0 (the failed press); then prints what Orca said, one line per stop:
 # the key and Orca's utterances after it, separated by « | ».
 #
 #   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
@@ -138,7 +138,7 @@ stop "BackSpace" BackSpace
 stop "BackSpace: the old value back" BackSpace
 # A full stop typed between digits into the hours: the field is marked where it was dropped,
 # its value judged as the field is left, and after «Рассчитать» the band names it, said once
-# after the total; a copy is confirmed. Then a press that fails: the band says so.
+# after the total; a copy is confirmed; the hours are put back.
 stop "Shift+Tab: the cutter's utilisation" shift+Tab
 stop "Shift+Tab: the hours, selected" shift+Tab
 stop "7" 7
@@ -155,13 +155,6 @@ done
 stop "Ctrl+Shift+C: the estimate copied" ctrl+shift+c
 stop "Shift+Tab: the electricity utilisation" shift+Tab
 stop "Shift+Tab: the cutter's utilisation" shift+Tab
-stop "0" 0
-stop "Tab" Tab
-stop "Tab: Рассчитать" Tab
-pause=3 stop "Space: Рассчитать fails" space
-pause=3 stop "Enter: the box closes" Return
-stop "3" 3
-stop "0: the utilisation back" 0
 stop "Shift+Tab: the hours" shift+Tab
 stop "8: the hours back" 8
 stop "Tab" Tab
@@ -178,6 +171,15 @@ stop "Down: the next thickness" Down
 stop "Shift+Tab: the chart" shift+Tab
 stop "Tab: back to the table" Tab
 pause=3 stop "Enter: this model and thickness chosen" Return
+# A press that fails, from «Рассчитать» where the chosen cell left the focus: the box, and once
+# it is gone, the band's note on the press.
+stop "Shift+Tab: the electricity utilisation" shift+Tab
+stop "Shift+Tab: the cutter's utilisation" shift+Tab
+stop "0" 0
+stop "Tab" Tab
+stop "Tab: Рассчитать" Tab
+pause=3 stop "Space: Рассчитать fails" space
+pause=3 stop "Enter: the box closes" Return
 # Orca leaves the last key of a session unanswered until another comes: one more, unrecorded.
 xdotool key shift
 sleep 2
