@@ -302,6 +302,17 @@ if ((i == 1)); then
     failed=1
 fi
 
+# A flood of keys posted at once into a field, under Xvfb, so that a hint window is a real
+# one: the resident memory each flood leaves the window keeping (budget 5 MiB) and how soon
+# the window answers a key posted after it (budget 1 s).
+echo
+echo "A flood of keys in a field (Xvfb; budget 5 MiB kept, answered within 1 s):"
+if ! env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/flood_bench; then
+    echo "flood: budget MISSED"
+    failed=1
+fi
+
 # What the calls a screen reader may make with the farthest offsets cost, for the record, and
 # one budget, a time on purpose since it is what a screen reader waits: GetRangeExtents over the
 # longest text a field holds, as the program answers it, within 0.5 s. Qt's adaptor on its own

@@ -74,6 +74,9 @@ std::vector<EstimateRow> estimateCells(const EstimateWords &words, const Figures
             rows.push_back(std::move(row));
         }
     }
+    for (const auto &[caption, reason] : words.checks)
+        rows.push_back(
+            {Cell::ofText(words.checkWord), Cell::ofText(caption), Cell::ofText(reason)});
     for (const std::string &note : words.notes)
         rows.push_back({Cell::ofText(note)});
     return rows;

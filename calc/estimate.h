@@ -53,13 +53,17 @@ struct EstimateWords
     std::string sharePrefix;                         // before a share's name
     std::string shareUnit;
     std::vector<std::string> notes; // the window's explanation, a row each, last
+    // The fields to check that the window names after the calculation, each its caption and
+    // the reason, in a row after the word; before the explanation.
+    std::string checkWord;
+    std::vector<std::pair<std::string, std::string>> checks;
 };
 
 using EstimateRow = std::vector<Cell>;
 
 // The whole estimate, a row of cells a line: the title and the day, the model, the inputs as
 // the calculation reads them, the figures in the order a calculation writes them, the shares
-// of the total, and the explanation.
+// of the total, the fields to check, and the explanation.
 std::vector<EstimateRow> estimateCells(const EstimateWords &words, const Figures &figures,
                                        const InputTexts &now);
 

@@ -206,7 +206,7 @@ private slots:
     void listSaysItsItem();
     void listSaysWhetherItIsOpen();
     void calculationAnnouncesTheTotal();
-    void failedCalculationAnnouncesNothing();
+    void failedCalculationAnnouncesNoTotal();
     void tabbingSaysEachFieldOnce();
     void modelChoiceTellsWhatItWrote();
 };
@@ -810,12 +810,14 @@ void AccessibilityTest::calculationAnnouncesTheTotal()
     QVERIFY(notice->size().isEmpty());
 }
 
-void AccessibilityTest::failedCalculationAnnouncesNothing()
+void AccessibilityTest::failedCalculationAnnouncesNoTotal()
 {
+    // No total, only the band's note on the press (the window calculated once as it opened).
     window->Edit7->setText("0");
     shows.texts.clear();
     QVERIFY(answerErrorBox([this] { window->Button1->click(); }).shown);
-    QCOMPARE(shows.texts, QStringList());
+    QCOMPARE(shows.texts, QStringList("Расчёт не выполнен: значения, отмеченные как устаревшие, — "
+                                      "от прежнего расчёта"));
 }
 
 void AccessibilityTest::tabbingSaysEachFieldOnce()

@@ -251,6 +251,8 @@ calc::EstimateWords words()
         .sharePrefix = "Доля: ",
         .shareUnit = "руб",
         .notes = {"Первая строка. ", "Вторая строка."},
+        .checkWord = "Проверьте",
+        .checks = {},
     };
     for (Result result : calc::allResults)
         w.results[static_cast<std::size_t>(result)] = {std::string(calc::nameOf(result)), "ед"};

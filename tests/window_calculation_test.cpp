@@ -6,6 +6,7 @@
 #include "window_driver.h"
 
 #include "calc/float_failure.h"
+#include "ui/countdown.h"
 #include "ui/error_box.h"
 #include "ui/key_filter.h"
 #include "ui/window_inputs.h"
@@ -205,6 +206,7 @@ struct Hinted
     Qt::KeyboardModifiers modifiers;
     const char *text;
     const char *hint;
+    bool lasting = false; // a slip's hint: it stays while the user types on
 };
 
 const char *const fullStop = "Дробную часть отделяйте запятой: 12,5";
@@ -216,17 +218,17 @@ const char *const onlyDigits = "В поле вводятся только циф
 
 // clang-format off
 const Hinted hinted[] = {
-    {"full stop",                   Qt::Key_Period,  none,               ".",    fullStop},
-    {"keypad full stop",            Qt::Key_Period,  Qt::KeypadModifier, ".",    fullStop},
+    {"full stop",                   Qt::Key_Period,  none,               ".",    fullStop, true},
+    {"keypad full stop",            Qt::Key_Period,  Qt::KeypadModifier, ".",    fullStop, true},
     // A Russian layout types it on the key that has «ю» and «/» elsewhere.
-    {"full stop of another layout", Qt::Key_Slash,   shift,              ".",    fullStop},
+    {"full stop of another layout", Qt::Key_Slash,   shift,              ".",    fullStop, true},
     {"Enter",                       Qt::Key_Return,  none,               "\r",   enter},
     {"keypad Enter",                Qt::Key_Enter,   Qt::KeypadModifier, "",     enter},
     {"Ctrl+C",                      Qt::Key_C,       ctrl,               "\x03", clipboard},
     {"Ctrl+X",                      Qt::Key_X,       ctrl,               "\x18", clipboard},
     {"Ctrl+V",                      Qt::Key_V,       ctrl,               "\x16", clipboard},
     {"Ctrl+V on a Russian layout",  0x041c,          ctrl,               "\x16", clipboard},
-    {"Ctrl+A",                      Qt::Key_A,       ctrl,               "\x01", selectOrUndo},
+    {"Ctrl+A",                      Qt::Key_A,       ctrl,               "\x01", selectOrUndo, true},
     {"Ctrl+Z",                      Qt::Key_Z,       ctrl,               "\x1a", selectOrUndo},
     {"minus",                       Qt::Key_Minus,   none,               "-",    onlyDigits},
     {"blank",                       Qt::Key_Space,   none,               " ",    onlyDigits},
@@ -251,7 +253,11 @@ class WindowCalculationTest : public QObject
     QLineEdit *field(const QString &name) { return window->findChild<QLineEdit *>(name); }
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        setUpApplication();
+        holdClock();
+    }
     void init()
     {
         window = driver::openWindow();
@@ -490,7 +496,9 @@ void WindowCalculationTest::causesAreNamedAndGoneTo()
     const QStringList shown = figuresOf(*window);
     for (int i = 0; i < shown.size(); ++i)
         QCOMPARE(shown[i] == "?", i >= c.written);
-    QCOMPARE(announced.texts, QStringList());
+    // Nothing but the band's note on the press: no total.
+    QCOMPARE(announced.texts,
+             QStringList("Расчёт не выполнен: исправьте поле, названное в сообщении"));
 
     QWidget *focus = window->focusWidget();
     QCOMPARE(focus ? focus->objectName() : QString("(none)"), QString(c.focused));
@@ -637,9 +645,22 @@ void WindowCalculationTest::discardedKeySaysWhy()
     QVERIFY(hints.first()->geometry().intersects(under));
     QCOMPARE(announced(), QString::fromUtf8(k.hint));
 
-    // The next key that passes ends it.
+    // The next key that passes ends it; a slip's hint tells what the digits after it make, so
+    // it stays while the user types on, and goes 5 s after the last key.
     typeKey(edit, Qt::Key_5, none, "5");
     QCOMPARE(edit->text(), QString("69,625"));
+    if (!k.lasting) {
+        QVERIFY(!hint() || !hint()->isVisible());
+        return;
+    }
+    QVERIFY(hint() && hint()->isVisible());
+    advanceClock(std::chrono::milliseconds(4999));
+    QVERIFY(hint() && hint()->isVisible());
+    typeKey(edit, Qt::Key_0, none, "0");
+    advanceClock(std::chrono::milliseconds(4999));
+    QVERIFY(hint() && hint()->isVisible());
+    QCOMPARE(hint()->text(), QString::fromUtf8(k.hint));
+    advanceClock(std::chrono::milliseconds(1));
     QVERIFY(!hint() || !hint()->isVisible());
 }
 

@@ -83,20 +83,26 @@ struct EstimateCase
     const char *name;
     std::initializer_list<Step> steps; // from the start
     const char *why;                   // none while the estimate is offered
+    // What the band says to a refused copy, where not why: a failed press's note stands over it.
+    const char *band = nullptr;
 };
 
 const char *const notAll = "Не все результаты рассчитаны: нажмите «Рассчитать»";
 const char *const changed = "Данные изменились после расчёта: нажмите «Рассчитать»";
+const char *const firstRunFailed = "Расчёт не выполнен: исправьте поле, названное в сообщении";
+const char *const laterRunFailed =
+    "Расчёт не выполнен: значения, отмеченные как устаревшие, — от прежнего расчёта";
 
 // clang-format off
 const EstimateCase estimateCases[] = {
     {"at start", {}, notAll},
-    {"a first run refused", {type("Edit7", "0"), calculate}, notAll},
+    {"a first run refused", {type("Edit7", "0"), calculate}, notAll, firstRunFailed},
     {"calculated", {calculate}, nullptr},
     {"a price changed since", {calculate, type("Edit1", "200")}, changed},
     {"the price typed back", {calculate, type("Edit1", "200"), type("Edit1", "150")}, nullptr},
-    {"a later run refused", {calculate, type("Edit7", "0"), calculate}, changed},
-    {"a run failed after six figures", {calculate, type("Edit3", "1E400"), calculate}, changed},
+    {"a later run refused", {calculate, type("Edit7", "0"), calculate}, changed, laterRunFailed},
+    {"a run failed after six figures", {calculate, type("Edit3", "1E400"), calculate}, changed,
+     laterRunFailed},
 };
 // clang-format on
 
@@ -482,7 +488,7 @@ void WindowFiguresTest::copyRefusedSaysWhy()
 {
     QFETCH(int, index);
     const EstimateCase &c = estimateCases[index];
-    const QString why = QString::fromUtf8(c.why);
+    const QString why = QString::fromUtf8(c.band ? c.band : c.why);
     apply(c.steps);
 
     // In a field, as at the button: the clipboard keeps what it held, the field its text, and

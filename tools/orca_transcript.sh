@@ -5,8 +5,10 @@
 # private session bus and the accessibility bus) against the window, changes each list and
 # back, tabs once round the window, presses «Рассчитать», reads the window line by line in flat
 # review and presents the figures of the sheet-cost row, then changes a field after the
-# calculation and types a full stop into it, and opens the comparison of the models, reads some
-# of its table and its chart and chooses a cell; then prints what Orca said, one line per stop:
+# calculation and types a full stop into it, types «7.5» into the hours and presses «Рассчитать»
+# (the field's mark, the band's line) and copies the estimate, opens the comparison of the
+# models, reads some of its table and its chart and chooses a cell, and presses «Рассчитать»
+# with a utilisation of 0 (the failed press); then prints what Orca said, one line per stop:
 # the key and Orca's utterances after it, separated by « | ».
 #
 #   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
@@ -135,6 +137,28 @@ done
 stop "full stop: discarded" period
 stop "BackSpace" BackSpace
 stop "BackSpace: the old value back" BackSpace
+# A full stop typed between digits into the hours: the field is marked where it was dropped,
+# its value judged as the field is left, and after «Рассчитать» the band names it, said once
+# after the total; a copy is confirmed; the hours are put back.
+stop "Shift+Tab: the cutter's utilisation" shift+Tab
+stop "Shift+Tab: the hours, selected" shift+Tab
+stop "7" 7
+stop "full stop: discarded" period
+stop "5: the field is marked" 5
+stop "Tab: the hours left, 75 judged" Tab
+stop "Tab" Tab
+stop "Tab: Рассчитать" Tab
+pause=3 stop "Space: Рассчитать, the band names the hours" space
+stop "flat review: top" Insert+KP_Home
+for i in $(seq 17); do
+    stop "flat review: next line" KP_Page_Up
+done
+stop "Ctrl+Shift+C: the estimate copied" ctrl+shift+c
+stop "Shift+Tab: the electricity utilisation" shift+Tab
+stop "Shift+Tab: the cutter's utilisation" shift+Tab
+stop "Shift+Tab: the hours" shift+Tab
+stop "8: the hours back" 8
+stop "Tab" Tab
 # The comparison: its table read cell by cell with the headers, its chart by its name and what it
 # tells, and a cell chosen for the main window.
 pause=3 stop "Ctrl+Shift+A: the comparison opens" ctrl+shift+a
@@ -148,6 +172,15 @@ stop "Down: the next thickness" Down
 stop "Shift+Tab: the chart" shift+Tab
 stop "Tab: back to the table" Tab
 pause=3 stop "Enter: this model and thickness chosen" Return
+# A press that fails, from «Рассчитать» where the chosen cell left the focus: the box, and once
+# it is gone, the band's note on the press.
+stop "Shift+Tab: the electricity utilisation" shift+Tab
+stop "Shift+Tab: the cutter's utilisation" shift+Tab
+stop "0" 0
+stop "Tab" Tab
+stop "Tab: Рассчитать" Tab
+pause=3 stop "Space: Рассчитать fails" space
+pause=3 stop "Enter: the box closes" Return
 # Orca leaves the last key of a session unanswered until another comes: one more, unrecorded.
 xdotool key shift
 sleep 2

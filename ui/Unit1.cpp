@@ -18,6 +18,7 @@
 #include "ui/platform/window_icon.h"
 #include "ui/qt_text.h"
 #include "ui/result_rows.h"
+#include "ui/signs/field_signs.h"
 #include "ui/window_inputs.h"
 #include "ui/window_layout.h"
 #include "ui/window_menus.h"
@@ -277,14 +278,15 @@ void TForm1::connectHandlers()
         };
         runHandler(this, calculate, noteWorded);
         goToRefusedField();
+        results->sayFailure();
     });
     connect(Button2, &QPushButton::clicked, this,
             [this] { runHandler(this, [this] { Button2Click(); }); });
 
     // Any change of an input may leave figures computed from its old text.
     for (const layout::FieldRow &row : layout::fieldRows)
-        connect(row.field.of(*this), &QLineEdit::textChanged, results, &ResultRows::refresh);
-    connect(D, &QComboBox::currentTextChanged, results, &ResultRows::refresh);
+        connect(row.field.of(*this), &QLineEdit::textChanged, results, &ResultRows::inputChanged);
+    connect(D, &QComboBox::currentTextChanged, results, &ResultRows::inputChanged);
 
     // The models compared, wherever the focus is in the window; the window itself is made
     // when first opened.
@@ -346,6 +348,11 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         for (const auto &[field, handler] : keyHandlers)
             if (watched == this->*field)
                 return (this->*handler)(*static_cast<QKeyEvent *>(event));
+    // A value is judged once typed, as the field is left: never on its way, per key.
+    if (event->type() == QEvent::FocusOut)
+        for (const layout::FieldRow &row : layout::fieldRows)
+            if (watched == row.field.of(*this))
+                judge(row, true);
     // The model list's tooltip tells the comparison's ranking; its menu opens the comparison.
     if (watched == V && event->type() == QEvent::ToolTip) {
         // Shown rather than set: a set tooltip would become what a screen reader says of the
@@ -385,6 +392,8 @@ void TForm1::showModel(const catalogue::ModelChoice &choice)
         setLabelText(this->*label, qText(choice.*text));
     // The designations are part of their fields' names.
     nameFields();
+    for (const catalogue::ModelField &field : catalogue::modelFields)
+        catalogueWrote(layout::fieldRowOf(field.input)->field.of(*this));
 }
 
 void TForm1::FormCreate()
@@ -396,18 +405,30 @@ void TForm1::FormCreate()
 
 void TForm1::Button1Click()
 {
+    // The band names what this finds, once the calculation has read them.
+    for (const layout::FieldRow &row : layout::fieldRows)
+        judge(row, false);
     Sheet sheet(*this);
-    // However the calculation ends, the figures it left are drawn as they now stand.
-    const auto refresh = qScopeGuard([this] { results->refresh(); });
+    results->pressStarted();
+    // However the calculation ends, the figures it left are drawn as they now stand, and the
+    // marked fields it read are named.
+    const auto finish = [this, &sheet] {
+        results->showSigns(signs,
+                           signs ? signs->signsOf(sheet.inputsRead()) : std::vector<FieldSign>());
+        results->refresh();
+    };
+    auto finishing = qScopeGuard(finish);
     try {
         calc::calculate(sheet);
     } catch (const calc::ConvertError &refused) {
+        results->pressFailed(sheet.written());
         refusedInput = refused.input();
         refusedTextSelected = true;
         if (refusedInput)
             failureNote = refusalToCheck(*this, *refusedInput);
         throw;
     } catch (const calc::FloatFailure &failure) {
+        results->pressFailed(sheet.written());
         // The box names the fields the failing step stops at, found by trying each with its
         // reference text, and the first of them is where the user is taken. Named by magnitude
         // instead, a field is a certain cause only where it is a zero divisor: only then is its
@@ -424,8 +445,13 @@ void TForm1::Button1Click()
         }
         throw;
     }
-    // The total, told to a screen reader where the focus stays.
-    announce(this, results->announcement());
+    results->pressWorked();
+    finishing.dismiss();
+    finish();
+    // The total, told to a screen reader where the focus stays, and then the fields to check.
+    const QString line = results->signsLine();
+    announce(this,
+             line.isEmpty() ? results->announcement() : results->announcement() + u' ' + line);
 }
 
 void TForm1::Button2Click()
@@ -451,6 +477,8 @@ void TForm1::DChange()
         return;
     Edit4->setText(qText(mode->speed));
     Edit5->setText(qText(mode->length));
+    catalogueWrote(Edit4);
+    catalogueWrote(Edit5);
 }
 
 void TForm1::openComparison()
@@ -480,63 +508,94 @@ void TForm1::chooseCompared(int model, int thickness)
     Button1->setFocus(Qt::OtherFocusReason);
 }
 
+bool TForm1::fieldKeyPress(QLineEdit *field, const QKeyEvent &key)
+{
+    std::optional<calc::Slip> slip;
+    const bool discarded = keyFilter->keyPress(field, key, &slip);
+    if (slip)
+        fieldSigns().slipped(field, *slip);
+    else if (!discarded && signs)
+        signs->typing(field, key.text());
+    return discarded;
+}
+
+FieldSigns &TForm1::fieldSigns()
+{
+    if (!signs)
+        signs = new FieldSigns(*this, *this);
+    return *signs;
+}
+
+void TForm1::judge(const layout::FieldRow &row, bool said)
+{
+    const std::optional<QString> reason = unusualReason(*this, row);
+    if (reason || signs)
+        fieldSigns().judge(row, reason, said);
+}
+
+void TForm1::catalogueWrote(QLineEdit *field)
+{
+    if (signs)
+        signs->written(field);
+}
+
 // Each number field's keys go to the one rule for them.
 bool TForm1::Edit1KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit1, key);
+    return fieldKeyPress(Edit1, key);
 }
 
 bool TForm1::Edit3KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit3, key);
+    return fieldKeyPress(Edit3, key);
 }
 
 bool TForm1::Edit4KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit4, key);
+    return fieldKeyPress(Edit4, key);
 }
 
 bool TForm1::Edit5KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit5, key);
+    return fieldKeyPress(Edit5, key);
 }
 
 bool TForm1::Edit6KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit6, key);
+    return fieldKeyPress(Edit6, key);
 }
 
 bool TForm1::Edit7KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit7, key);
+    return fieldKeyPress(Edit7, key);
 }
 
 bool TForm1::Edit8KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit8, key);
+    return fieldKeyPress(Edit8, key);
 }
 
 bool TForm1::Edit9KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit9, key);
+    return fieldKeyPress(Edit9, key);
 }
 
 bool TForm1::Edit10KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit10, key);
+    return fieldKeyPress(Edit10, key);
 }
 
 bool TForm1::Edit11KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit11, key);
+    return fieldKeyPress(Edit11, key);
 }
 
 bool TForm1::Edit12KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit12, key);
+    return fieldKeyPress(Edit12, key);
 }
 
 bool TForm1::Edit13KeyPress(const QKeyEvent &key)
 {
-    return keyFilter->keyPress(Edit13, key);
+    return fieldKeyPress(Edit13, key);
 }

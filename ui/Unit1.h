@@ -13,6 +13,7 @@
 
 #include "calc/cost.h"
 #include "ui/window_controls.h"
+#include "ui/window_layout.h"
 
 #include <QWidget>
 
@@ -22,7 +23,9 @@ namespace catalogue {
 struct ModelChoice;
 }
 
+class FieldSigns;
 class QKeyEvent;
+class QLineEdit;
 class NumberKeyFilter;
 class ResultRows;
 class WindowMenus;
@@ -79,10 +82,18 @@ private:
     void showModel(const catalogue::ModelChoice &choice);
     // After a text that is not a number was refused, the user is taken to its field.
     void goToRefusedField();
+    // A key typed into a number field: the rule's verdict, and the slip it may be.
+    bool fieldKeyPress(QLineEdit *field, const QKeyEvent &key);
+    // The signs in the fields, made for the first; a field's value judged as it is left and
+    // at «Рассчитать»; the fields the catalogue wrote.
+    FieldSigns &fieldSigns();
+    void judge(const layout::FieldRow &row, bool said);
+    void catalogueWrote(QLineEdit *field);
     // A cell chosen in the comparison, taken as the user's choice in the two lists.
     void chooseCompared(int model, int thickness);
 
     NumberKeyFilter *keyFilter = nullptr;
+    FieldSigns *signs = nullptr; // made when the first sign is needed
     ResultRows *results = nullptr;
     WindowMenus *menus = nullptr;
     // The input a calculation was reading when it refused a text.

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/key_filter.h"
 
+#include "ui/countdown.h"
 #include "ui/platform/accessibility.h"
+#include "ui/spoken.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,8 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -65,6 +69,18 @@ bool isCtrlKey(int key, char latin, char16_t cyrillic)
     return key == Qt::Key_A + (latin - 'A') || key == int(cyrillic);
 }
 
+bool isSelectAll(const QKeyEvent &event)
+{
+    return (event.modifiers() & Qt::ControlModifier) &&
+           !(event.modifiers() & (Qt::ShiftModifier | Qt::AltModifier)) &&
+           isCtrlKey(event.key(), 'A', u'Ф');
+}
+
+QString fullStopHint()
+{
+    return QStringLiteral("Дробную часть отделяйте запятой: 12,5");
+}
+
 } // namespace
 
 bool keyPassesNumberFilter(const QKeyEvent &event)
@@ -105,11 +121,26 @@ std::optional<QString> discardedKeyHint(const QKeyEvent &event)
     const QString text = event.text();
     // A full stop, from whichever key: on the main block, the keypad or another layout's place.
     if (text.contains(u'.'))
-        return QStringLiteral("Дробную часть отделяйте запятой: 12,5");
+        return fullStopHint();
     if (!text.isEmpty() && std::all_of(text.begin(), text.end(),
                                        [](QChar c) { return c.isPrint() || c.isSurrogate(); }))
         return QStringLiteral("В поле вводятся только цифры и запятая");
     return std::nullopt;
+}
+
+std::optional<calc::Slip> slipOf(const QKeyEvent &event, const QLineEdit &field)
+{
+    const QString text = field.text();
+    const qsizetype start =
+        field.hasSelectedText() ? field.selectionStart() : field.cursorPosition();
+    const qsizetype end = field.hasSelectedText() ? field.selectionEnd() : start;
+    const QString typed = event.text();
+    return calc::slipOf({std::u16string_view(reinterpret_cast<const char16_t *>(typed.utf16()),
+                                             std::size_t(typed.size())),
+                         isSelectAll(event)},
+                        {std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
+                                             std::size_t(text.size())),
+                         std::size_t(start), std::size_t(end)});
 }
 
 QMenu *NumberKeyFilter::createFieldMenu(QLineEdit *field)
@@ -148,63 +179,105 @@ bool NumberKeyFilter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-bool NumberKeyFilter::keyPress(QLineEdit *field, const QKeyEvent &key)
+bool NumberKeyFilter::keyPress(QLineEdit *field, const QKeyEvent &key,
+                               std::optional<calc::Slip> *slip)
 {
     if (!keyPassesNumberFilter(key)) {
-        if (const std::optional<QString> why = discardedKeyHint(key))
-            showHint(field, *why);
+        const std::optional<calc::Slip> slipped = slipOf(key, *field);
+        if (slip)
+            *slip = slipped;
+        // «ю» and «б» next to a digit meant the full stop or the comma of the US layout.
+        const std::optional<QString> why =
+            slipped == calc::Slip::fullStop ? fullStopHint() : discardedKeyHint(key);
+        if (why)
+            showHint(field, *why, slipped.has_value());
+        else if (lasting && hinted == field)
+            hintTime->start();
         return true;
     }
-    if (!isModifier(key.key()))
-        hideHint();
+    if (!isModifier(key.key())) {
+        if (lasting && hinted == field)
+            hintTime->start(); // a while after the last key
+        else
+            hideHint();
+    }
     return false;
 }
 
-void NumberKeyFilter::showHint(QLineEdit *field, const QString &text)
+QLabel *NumberKeyFilter::hint() const
 {
-    if (!watchingFocus) {
+    return label && label->isVisible() ? label : nullptr;
+}
+
+void NumberKeyFilter::showHint(QLineEdit *field, const QString &text, bool lastingHint)
+{
+    if (!label) {
         // A hint belongs to the field it was typed in: it goes with the focus, or after a while.
         connect(qApp, &QApplication::focusChanged, this, &NumberKeyFilter::hideHint);
-        hintTime.setSingleShot(true);
-        hintTime.setInterval(5000);
-        connect(&hintTime, &QTimer::timeout, this, &NumberKeyFilter::hideHint);
-        watchingFocus = true;
+        hintTime = new Countdown(std::chrono::seconds(5), this);
+        connect(hintTime, &Countdown::ended, this, &NumberKeyFilter::hideHint);
+        // A tooltip-like window under the field: it takes no focus and covers nothing for long.
+        label = new QLabel(field->window(), Qt::ToolTip);
+        label->setObjectName(QStringLiteral("KeyHint"));
+        label->setAttribute(Qt::WA_ShowWithoutActivating);
+        label->setForegroundRole(QPalette::ToolTipText);
+        label->setBackgroundRole(QPalette::ToolTipBase);
+        label->setAutoFillBackground(true);
+        label->setMargin(3);
+        label->setFrameShape(QFrame::Box);
+        label->setTextFormat(Qt::PlainText);
     }
-    hintTime.start();
-    if (shown && shown->text() == text && shown->parentWidget() == field)
+    lasting = lastingHint;
+    hintTime->start();
+    if (label->isVisible() && label->text() == text && hinted == field)
         return; // a key repeated: the same hint stays, said once
-    hideHint();
-    hintTime.start();
+    hinted = field;
+    label->setText(text);
+    // Fitted and placed at once, and then at most once a turn of the event loop: under a flood
+    // of keys the hint may change at every key, and its window would be moved and resized on
+    // the screen for each.
+    if (placedThisTurn) {
+        placeWaits = true;
+    } else {
+        place();
+        placedThisTurn = true;
+        QTimer::singleShot(0, this, [this] {
+            placedThisTurn = false;
+            if (std::exchange(placeWaits, false) && hint())
+                place();
+        });
+    }
+    label->show();
+    say(field->window(), text);
+}
 
-    // A tooltip-like window under the field: it takes no focus and covers nothing for long.
-    auto *hint = new QLabel(text, field, Qt::ToolTip);
-    hint->setObjectName(QStringLiteral("KeyHint"));
-    hint->setAttribute(Qt::WA_ShowWithoutActivating);
-    hint->setAttribute(Qt::WA_DeleteOnClose);
-    hint->setForegroundRole(QPalette::ToolTipText);
-    hint->setBackgroundRole(QPalette::ToolTipBase);
-    hint->setAutoFillBackground(true);
-    hint->setMargin(3);
-    hint->setFrameShape(QFrame::Box);
-    hint->adjustSize();
+void NumberKeyFilter::place()
+{
+    QLineEdit *field = hinted;
+    if (!field)
+        return;
+    // The few hints' sizes are measured once each.
+    QSize &size = sizes[label->text()];
+    if (size.isEmpty())
+        size = label->sizeHint();
+    label->resize(size);
     QPoint at = field->mapToGlobal(QPoint(0, field->height() + 2));
     if (const QScreen *screen = field->screen()) {
         const QRect room = screen->availableGeometry();
         at.setX(
-            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - hint->width())));
-        if (at.y() + hint->height() > room.bottom())
-            at.setY(field->mapToGlobal(QPoint(0, 0)).y() - hint->height() - 2);
+            std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - label->width())));
+        if (at.y() + label->height() > room.bottom())
+            at.setY(field->mapToGlobal(QPoint(0, 0)).y() - label->height() - 2);
     }
-    hint->move(at);
-    hint->show();
-    shown = hint;
-    announce(field->window(), text);
+    label->move(at);
 }
 
 void NumberKeyFilter::hideHint()
 {
-    hintTime.stop();
-    if (shown)
-        shown->close();
-    shown = nullptr;
+    if (hintTime)
+        hintTime->stop();
+    if (label)
+        label->hide();
+    hinted = nullptr;
+    lasting = false;
 }

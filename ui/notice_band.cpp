@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/notice_band.h"
 
+#include "ui/countdown.h"
 #include "ui/platform/accessibility.h"
 #include "ui/window_layout.h"
 
@@ -15,26 +16,35 @@ NoticeBand::NoticeBand(QWidget *window) : QLabel(window)
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setGeometry(layout::noticeBand);
-    messageTime.setSingleShot(true);
-    messageTime.setInterval(5000);
-    connect(&messageTime, &QTimer::timeout, this, &NoticeBand::endMessage);
+    messageTime = new Countdown(std::chrono::seconds(5), this);
+    connect(messageTime, &Countdown::ended, this, &NoticeBand::endMessage);
+    confirmationTime = new Countdown(std::chrono::seconds(5), this);
+    connect(confirmationTime, &Countdown::ended, this, &NoticeBand::endConfirmation);
     hide();
 }
 
 void NoticeBand::showMessage(const QString &text)
 {
-    message = text;
     // Any key or click that follows ends it; this one's own release does not.
     qApp->installEventFilter(this);
-    messageTime.start();
-    showCurrent();
-    announce(window(), text);
+    messageTime->start();
+    setNote(calc::BandNote::copyRefused, text);
+    // The press is answered by what the band shows: a failed run's note stands over it.
+    announce(window(), QLabel::text());
 }
 
-void NoticeBand::setNote(const QString &text, const QColor &colour)
+void NoticeBand::confirmCopy()
 {
-    note = text;
-    noteColour = colour;
+    confirmationTime->start();
+    setNote(calc::BandNote::copied, QStringLiteral("Расчёт скопирован в буфер обмена"));
+    announce(window(), textOf(calc::BandNote::copied));
+}
+
+void NoticeBand::setNote(calc::BandNote kind, const QString &text, const QColor &colour,
+                         const QString &tip)
+{
+    notes[index(kind)] = {text, colour, tip};
+    applying.set(kind, !text.isEmpty());
     showCurrent();
 }
 
@@ -55,18 +65,25 @@ bool NoticeBand::eventFilter(QObject *watched, QEvent *event)
 void NoticeBand::endMessage()
 {
     qApp->removeEventFilter(this);
-    messageTime.stop();
-    message.clear();
-    showCurrent();
+    messageTime->stop();
+    setNote(calc::BandNote::copyRefused, QString());
+}
+
+void NoticeBand::endConfirmation()
+{
+    setNote(calc::BandNote::copied, QString());
 }
 
 void NoticeBand::showCurrent()
 {
-    const QString &shown = message.isEmpty() ? note : message;
+    const std::optional<calc::BandNote> shown = applying.shown();
+    const Note none;
+    const Note &note = shown ? notes[index(*shown)] : none;
     QPalette colours;
-    if (message.isEmpty() && noteColour.isValid())
-        colours.setColor(QPalette::WindowText, noteColour);
+    if (note.colour.isValid())
+        colours.setColor(QPalette::WindowText, note.colour);
     setPalette(colours);
-    setText(shown);
-    setVisible(!shown.isEmpty());
+    setText(note.text);
+    setToolTip(note.tip);
+    setVisible(!note.text.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "ui/notice_band.h"
 #include "ui/platform/accessibility.h"
 #include "ui/qt_text.h"
+#include "ui/signs/band_line.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"
 #include "ui/window_layout.h"
@@ -132,15 +133,90 @@ void ResultRows::refresh()
         figureOf(result)->setStale(figures_.isStale(result, now));
         stale = stale || figureOf(result)->isStale();
     }
-    // What the brown means, said where it is seen, and told once as the first figure turns.
+    // What the brown means, said where it is seen, and told once as it comes to show there.
     if (stale || notices) {
         const QString note =
             stale ? *reasonFor(calc::NoEstimate::ChangedSinceCalculation) : QString();
-        band()->setNote(note, staleColour(window.palette().color(QPalette::Window)));
-        if (stale && !anyStale)
+        band()->setNote(calc::BandNote::stale, note,
+                        staleColour(window.palette().color(QPalette::Window)));
+        if (stale && !staleSaid && band()->shownNote() == calc::BandNote::stale) {
             announce(&window, note);
+            staleSaid = true;
+        }
     }
-    anyStale = stale;
+    if (!stale)
+        staleSaid = false;
+}
+
+void ResultRows::inputChanged()
+{
+    if (notices)
+        notices->setNote(calc::BandNote::failedRun, QString());
+    failureToSay = false;
+    refresh();
+}
+
+void ResultRows::pressStarted()
+{
+    for (calc::Result result : calc::allResults)
+        knownBefore[std::size_t(result)] = figures_.shown(result) != calc::unknownFigure;
+}
+
+void ResultRows::pressFailed(int written)
+{
+    // A calculation writes the figures in their order: those after the last it wrote are an
+    // earlier one's, if any.
+    bool earlier = false;
+    for (std::size_t i = std::size_t(std::max(written, 0)); i < calc::allResults.size(); ++i)
+        earlier = earlier || knownBefore[i];
+    band()->setNote(calc::BandNote::failedRun,
+                    earlier ? QStringLiteral("Расчёт не выполнен: значения, отмеченные как "
+                                             "устаревшие, — от прежнего расчёта")
+                            : QStringLiteral("Расчёт не выполнен: исправьте поле, названное в "
+                                             "сообщении"));
+    failureToSay = true;
+}
+
+void ResultRows::pressWorked()
+{
+    if (notices)
+        notices->setNote(calc::BandNote::failedRun, QString());
+    failureToSay = false;
+}
+
+void ResultRows::sayFailure()
+{
+    if (failureToSay && notices)
+        announce(&window, notices->textOf(calc::BandNote::failedRun));
+    failureToSay = false;
+}
+
+void ResultRows::showSigns(FieldSigns *source, std::vector<FieldSign> shown)
+{
+    if (source && source != signSource) {
+        signSource = source;
+        connect(source, &FieldSigns::marksChanged, this, &ResultRows::showStandingSigns);
+    }
+    signs = std::move(shown);
+    if (!signs.empty() || notices)
+        showStandingSigns();
+}
+
+void ResultRows::showStandingSigns()
+{
+    if (signSource)
+        std::erase_if(signs, [this](const FieldSign &sign) { return !signSource->stands(sign); });
+    if (signs.empty() && !notices)
+        return;
+    NoticeBand *shown = band();
+    const BandLine line = bandLine(signs, shown->fontMetrics(), shown->contentsRect().width());
+    shown->setNote(calc::BandNote::signs, line.shown,
+                   warningColour(window.palette().color(QPalette::Window)), line.whole);
+}
+
+QString ResultRows::signsLine() const
+{
+    return notices ? notices->textOf(calc::BandNote::signs) : QString();
 }
 
 QString ResultRows::announcement() const
@@ -165,6 +241,8 @@ std::vector<calc::EstimateRow> ResultRows::estimate() const
         .sharePrefix = "Доля: ",
         .shareUnit = "руб",
         .notes = {},
+        .checkWord = "Проверьте",
+        .checks = {},
     };
     // The inputs in the order the Tab key visits them.
     for (calc::Input input : inKeyboardOrder(calc::everyInput))
@@ -174,6 +252,8 @@ std::vector<calc::EstimateRow> ResultRows::estimate() const
         words.results[static_cast<std::size_t>(result)] = {
             utf8(figureOf(result)->called(FigureLabel::Naming::Caption)),
             utf8(unitOf(result)->text())};
+    for (const FieldSign &sign : signs)
+        words.checks.emplace_back(utf8(sign.caption), utf8(signReasons(sign)));
     for (std::size_t line = 0; line < layout::explanationLines; ++line)
         words.notes.push_back(utf8(layout::fixedTexts[line].of(form)->text()));
     return calc::estimateCells(words, figures_, inputTexts(form));
@@ -186,6 +266,7 @@ void ResultRows::copyEstimate()
         return;
     }
     QApplication::clipboard()->setMimeData(tableMimeData(estimate()));
+    band()->confirmCopy();
 }
 
 NoticeBand *ResultRows::band()

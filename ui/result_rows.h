@@ -4,6 +4,7 @@
 
 #include "calc/estimate.h"
 #include "calc/figures.h"
+#include "ui/signs/field_signs.h"
 
 #include <QDate>
 #include <QObject>
@@ -11,6 +12,7 @@
 
 #include <QKeySequence>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -51,6 +53,20 @@ public:
     // Draws each figure as current or not recalculated, after an input or the window's colours
     // changed.
     void refresh();
+    // An input changed: a failed press's note no longer stands, and figures may be stale.
+    void inputChanged();
+
+    // A press of «Рассчитать» starts; it failed, having written `written` figures; it worked.
+    void pressStarted();
+    void pressFailed(int written);
+    void pressWorked();
+    // After the error box: the band's note on the failed press, said.
+    void sayFailure();
+
+    // The marked fields the last calculation read, said in the band while their marks stand.
+    void showSigns(FieldSigns *source, std::vector<FieldSign> signs);
+    // The band's line for them, as it shows it; empty for none.
+    QString signsLine() const;
 
     bool isStale(calc::Result result) const;
 
@@ -77,10 +93,16 @@ private:
     FigureLabel *figureOf(calc::Result result) const;
     QLabel *unitOf(calc::Result result) const;
     NoticeBand *band();
+    // The signs of the last calculation whose marks still stand, in the band.
+    void showStandingSigns();
 
     QWidget &window;
     const WindowControls &form;
     calc::Figures figures_;
     NoticeBand *notices = nullptr; // made when first needed
-    bool anyStale = false;
+    bool staleSaid = false;        // the stale note said since figures turned stale
+    std::array<bool, calc::allResults.size()> knownBefore{}; // figures when a press started
+    bool failureToSay = false;
+    FieldSigns *signSource = nullptr;
+    std::vector<FieldSign> signs;
 };

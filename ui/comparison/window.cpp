@@ -7,6 +7,8 @@
 #include "ui/clipboard_table.h"
 #include "ui/comparison/chart.h"
 #include "ui/comparison/placement.h"
+#include "ui/countdown.h"
+#include "ui/platform/accessibility.h"
 #include "ui/qt_text.h"
 #include "ui/window_controls.h"
 #include "ui/window_inputs.h"
@@ -332,6 +334,18 @@ std::vector<std::vector<calc::Cell>> ComparisonWindow::tableRows() const
 void ComparisonWindow::copyTable()
 {
     QApplication::clipboard()->setMimeData(tableMimeData(tableRows()));
+    // Said under the table's words, as the main window says a copied estimate in its band.
+    if (!copied) {
+        copied = new QLabel(QStringLiteral("Таблица скопирована в буфер обмена"), this);
+        copied->setObjectName(QStringLiteral("copied"));
+        copied->setTextFormat(Qt::PlainText);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(problems) + 1, copied);
+        copiedTime = new Countdown(std::chrono::seconds(5), this);
+        connect(copiedTime, &Countdown::ended, copied, &QWidget::hide);
+    }
+    copied->show();
+    copiedTime->start();
+    announce(this, copied->text());
 }
 
 void ComparisonWindow::choose(int row, int column)

@@ -22,6 +22,7 @@
 #include <vector>
 
 class ComparisonChart;
+class Countdown;
 class QLabel;
 class QTableWidget;
 class QTimer;
@@ -100,6 +101,8 @@ private:
     ComparisonChart *chart = nullptr;
     QLabel *basis = nullptr;
     QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none
+    QLabel *copied = nullptr;   // that the table was copied, for a few seconds; made for the first
+    Countdown *copiedTime = nullptr;
     QTableWidget *cells = nullptr;
     QTimer *pending = nullptr;              // a refresh once this turn of the event loop ends
     bool behind = false;                    // the main window changed while this one was hidden
