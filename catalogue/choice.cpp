@@ -31,13 +31,13 @@ std::optional<ModelChoice> chooseModel(int modelIndex)
     // Speed and cut length come from the mode of the thickness the choice selects, so the
     // fields always agree with the thickness shown.
     const CuttingMode &mode = model.modes[static_cast<std::size_t>(model.thicknessSelected)];
-    ModelChoice choice{
-        .rowsShown = model.rowsShown,
-        .thicknesses = thicknessItems(model),
-        .thicknessSelected = model.thicknessSelected,
-        .nozzle = model.nozzle,
-        .torch = model.torch,
-    };
+    ModelChoice choice{};
+    choice.rowsShown = model.rowsShown;
+    choice.thicknesses = thicknessItems(model);
+    choice.thicknessSelected = model.thicknessSelected;
+    choice.nozzle = model.nozzle;
+    choice.torch = model.torch;
+    // The fields, each from where the catalogue keeps its text.
     for (const ModelField &field : modelFields)
         choice.*field.choice = referenceText(field, model, mode);
     return choice;
