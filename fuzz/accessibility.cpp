@@ -382,6 +382,15 @@ extern "C" const char *__lsan_default_suppressions()
     return "leak:libfontconfig.so\n";
 }
 
+// AddressSanitizer keeps the stack of every allocation and every free it has seen, for good:
+// through Qt the fuzzer keeps reaching stacks it had not seen, and that record grew by some 25
+// bytes an input (18 MB a minute), while the target itself keeps nothing. A bad access is still
+// shown with its own stack; ASAN_OPTIONS can ask for the allocations' stacks again.
+extern "C" const char *__asan_default_options()
+{
+    return "malloc_context_size=0";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
     // Qt is given a command line of its own: libFuzzer's options are none of its business.

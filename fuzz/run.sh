@@ -9,10 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-targets=(read_number float_text calculate clipboard_copy accessibility)
+targets=(read_number float_text calculate clipboard_copy accessibility accessible_table)
 out=build-fuzz
 
-# The window's library is built too, for the accessibility target (Qt itself is not instrumented).
+# The window's library is built too, for the accessibility targets (Qt itself is not instrumented).
 cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZOLK_FUZZ=ON -DZOLK_BUILD_UI=ON -DZOLK_BUILD_TESTS=OFF >/dev/null
 cmake --build "$out" -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
