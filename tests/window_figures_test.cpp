@@ -506,6 +506,10 @@ void WindowFiguresTest::copyRefusedSaysWhy()
         QVERIFY(band);
         QVERIFY(band->isVisible());
         QCOMPARE(band->text(), why);
+        // The reason and a failed press's note have no colour of their own: not the stale
+        // note's, which it stands over.
+        QCOMPARE(band->palette().color(QPalette::WindowText),
+                 window->palette().color(QPalette::WindowText));
         QCOMPARE(window->findChild<QWidget *>("Announcement")->accessibleName(), why);
         QVERIFY(!band->focusPolicy());
 
