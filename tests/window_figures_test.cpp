@@ -713,10 +713,16 @@ void WindowFiguresTest::selectionShowsOnAFigureCutShort()
         return count;
     };
     QCOMPARE(highlighted(), 0);
+    // Up to the cut, and on past it: only the second takes the «…» too.
+    label->setSelection(0, int(label->drawnText().size()) - 1);
+    const int beforeTheCut = highlighted();
     label->setSelection(0, int(longest.size()));
     // The whole of what is drawn is highlighted, «…» included: most of the label's width.
     QVERIFY2(highlighted() > label->width() * label->fontMetrics().height() / 2,
              qPrintable(QString::number(highlighted())));
+    const QFontMetrics metrics = label->fontMetrics();
+    QVERIFY2(highlighted() - beforeTheCut >= metrics.horizontalAdvance(u'…') * metrics.height() / 2,
+             qPrintable(QString("%1 then %2").arg(beforeTheCut).arg(highlighted())));
     // A part of it, only that part.
     label->setSelection(0, 2);
     const int part = highlighted();
