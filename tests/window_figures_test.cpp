@@ -566,6 +566,12 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
             QCOMPARE(copy->text(), QString("Копировать расчёт"));
             QCOMPARE(copy->isEnabled(), !c.why);
             QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+            // The mouse, resting on the item, is told what it does or why it cannot.
+            QVERIFY(menu->toolTipsVisible());
+            QCOMPARE(
+                copy->toolTip(),
+                QString::fromUtf8(
+                    c.why ? c.why : "Таблица расчёта в буфер обмена, для электронной таблицы"));
             auto *reason = driver::itemOf(menu, "copyEstimateReason");
             QCOMPARE(reason ? reason->text() : QString(), QString::fromUtf8(c.why));
             QVERIFY(!reason || !reason->isEnabled());
