@@ -373,6 +373,11 @@ void ErrorBoxTest::boxJustTallerThanItsRoomScrolls_data()
     QTest::newRow("a column, above a task bar") << notANumber(column(40)) << QString() << true;
     QTest::newRow("a paragraph, on a screen too short") << paragraph << QString() << false;
     QTest::newRow("a paragraph, above a task bar") << paragraph << QString() << true;
+    // Lines that wrap in the label, which measured 100 pixels wider would not: the 90 pixels
+    // kept free below the text do not hide so many lines.
+    QTest::newRow("lines each wrapped once, on a screen too short")
+        << notANumber(QStringList(15, QString::fromUtf8("ШЖЮ ").repeated(16).trimmed()).join(u'\n'))
+        << QString() << false;
     QTest::newRow("a column and the fields to check, on a screen too short")
         << notANumber(column(40)) << fieldsToCheck << false;
 }
