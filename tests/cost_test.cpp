@@ -341,6 +341,15 @@ INSTANTIATE_TEST_SUITE_P(
                     'A',
                     in({Input::speed, Input::util}),
                     found(in({Input::speed, Input::util}))},
+        // Nothing is 0 but the rate as a double: the magnitude rule names the inputs below
+        // 1E-100, one just below it, and not the hours at 1E-100 itself; the utilisation put
+        // back gets past.
+        FailingStep{"RateUnderflowsBesideTheThreshold",
+                    {{Input::speed, "9,9E-101"}, {Input::util, "1E-230"}, {Input::hours, "1E-100"}},
+                    zero,
+                    'A',
+                    in({Input::speed, Input::util}),
+                    found(in({Input::util}))},
         // The hours put back get past, to a text that is no number: that is later.
         FailingStep{"HoursZeroBeforeARefusedText",
                     {{Input::hours, "0"}, {Input::nozcost, "x"}},

@@ -8,6 +8,7 @@
 
 #include "screen_as.h"
 #include "ui/error_box.h"
+#include "ui/text_shaping.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -192,6 +193,8 @@ private slots:
     void longMessageCanBeCopied_data();
     void longMessageCanBeCopied();
     void pastedColumnFitsTheScreen();
+    void longGraphemeIsShapedInWholeCharacters_data();
+    void longGraphemeIsShapedInWholeCharacters();
 };
 
 void ErrorBoxTest::boxFitsTheScreen_data()
@@ -370,6 +373,11 @@ void ErrorBoxTest::boxJustTallerThanItsRoomScrolls_data()
     QTest::newRow("a column, above a task bar") << notANumber(column(40)) << QString() << true;
     QTest::newRow("a paragraph, on a screen too short") << paragraph << QString() << false;
     QTest::newRow("a paragraph, above a task bar") << paragraph << QString() << true;
+    // Lines that wrap in the label, which measured 100 pixels wider would not: the 90 pixels
+    // kept free below the text do not hide so many lines.
+    QTest::newRow("lines each wrapped once, on a screen too short")
+        << notANumber(QStringList(15, QString::fromUtf8("ШЖЮ ").repeated(16).trimmed()).join(u'\n'))
+        << QString() << false;
     QTest::newRow("a column and the fields to check, on a screen too short")
         << notANumber(column(40)) << fieldsToCheck << false;
 }
@@ -576,6 +584,35 @@ void ErrorBoxTest::pastedColumnFitsTheScreen()
                                         "Проверьте «Стоимость электроэнергии»: не число"}));
     QVERIFY(placed.wholeInView);
     QCOMPARE(placed.wrappedLines, 0);
+}
+
+void ErrorBoxTest::longGraphemeIsShapedInWholeCharacters_data()
+{
+    QTest::addColumn<QString>("message");
+
+    // A piece of 64 code units from the grapheme's start would end inside a pictograph.
+    const QString woman = QString::fromUtf8("\U0001F469");
+    QTest::newRow("pictographs joined after a digit")
+        << notANumber(u'1' + (woman + QChar(0x200d)).repeated(100));
+    // Five code units a pictograph: only a later piece would end inside one.
+    QTest::newRow("pictographs joined, each with two accents")
+        << notANumber(u'1' + (woman + QStringLiteral("\u0301\u0301\u200d")).repeated(100));
+}
+
+void ErrorBoxTest::longGraphemeIsShapedInWholeCharacters()
+{
+    QFETCH(QString, message);
+
+    // Half of a surrogate pair shaped alone is drawn as a replacement character.
+    const QList<QTextLayout::FormatRange> shaping = shapingFormats(message, window->font());
+    QVERIFY(shaping.size() > 2);
+    int covered = 0;
+    for (const QTextLayout::FormatRange &range : shaping) {
+        QCOMPARE(range.start, covered);
+        QVERIFY2(!message[range.start].isLowSurrogate(), qPrintable(QString::number(range.start)));
+        covered += range.length;
+    }
+    QCOMPARE(covered, int(message.size()));
 }
 
 int main(int argc, char *argv[])

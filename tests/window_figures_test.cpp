@@ -506,6 +506,10 @@ void WindowFiguresTest::copyRefusedSaysWhy()
         QVERIFY(band);
         QVERIFY(band->isVisible());
         QCOMPARE(band->text(), why);
+        // The reason and a failed press's note have no colour of their own: not the stale
+        // note's, which it stands over.
+        QCOMPARE(band->palette().color(QPalette::WindowText),
+                 window->palette().color(QPalette::WindowText));
         QCOMPARE(window->findChild<QWidget *>("Announcement")->accessibleName(), why);
         QVERIFY(!band->focusPolicy());
 
@@ -562,6 +566,12 @@ void WindowFiguresTest::menusSayWhyTheEstimateIsNotOffered()
             QCOMPARE(copy->text(), QString("Копировать расчёт"));
             QCOMPARE(copy->isEnabled(), !c.why);
             QCOMPARE(copy->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+            // The mouse, resting on the item, is told what it does or why it cannot.
+            QVERIFY(menu->toolTipsVisible());
+            QCOMPARE(
+                copy->toolTip(),
+                QString::fromUtf8(
+                    c.why ? c.why : "Таблица расчёта в буфер обмена, для электронной таблицы"));
             auto *reason = driver::itemOf(menu, "copyEstimateReason");
             QCOMPARE(reason ? reason->text() : QString(), QString::fromUtf8(c.why));
             QVERIFY(!reason || !reason->isEnabled());
@@ -709,10 +719,16 @@ void WindowFiguresTest::selectionShowsOnAFigureCutShort()
         return count;
     };
     QCOMPARE(highlighted(), 0);
+    // Up to the cut, and on past it: only the second takes the «…» too.
+    label->setSelection(0, int(label->drawnText().size()) - 1);
+    const int beforeTheCut = highlighted();
     label->setSelection(0, int(longest.size()));
     // The whole of what is drawn is highlighted, «…» included: most of the label's width.
     QVERIFY2(highlighted() > label->width() * label->fontMetrics().height() / 2,
              qPrintable(QString::number(highlighted())));
+    const QFontMetrics metrics = label->fontMetrics();
+    QVERIFY2(highlighted() - beforeTheCut >= metrics.horizontalAdvance(u'…') * metrics.height() / 2,
+             qPrintable(QString("%1 then %2").arg(beforeTheCut).arg(highlighted())));
     // A part of it, only that part.
     label->setSelection(0, 2);
     const int part = highlighted();
