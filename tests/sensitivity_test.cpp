@@ -132,8 +132,9 @@ TEST_P(Effects, EachInputChangedByATenthEitherWay)
         const bool alike =
             i > 0 && std::ranges::equal(c.ranked[i - 1].shown, row.shown,
                                         [](auto a, auto b) { return std::string_view(a) == b; });
-        if (previous && !alike)
+        if (previous && !alike) {
             EXPECT_LE(largest, *previous) << calc::nameOf(row.input);
+        }
         previous = previous && alike ? std::max(*previous, largest) : largest;
     }
 }

@@ -438,8 +438,9 @@ TEST_P(NumbersADoubleCannotHold, GoAsTheirText)
               std::string::npos)
         << range;
     EXPECT_EQ(range.find(gnumericCell + "40\"") != std::string::npos, c.asNumber);
-    if (c.asNumber)
+    if (c.asNumber) {
         EXPECT_NE(range.find("\">" + c.cell.value + "</gnm:Cell>"), std::string::npos);
+    }
     EXPECT_EQ(copied::disagreement(calc::tableText(rows), calc::framedHtml(html), range), "");
 }
 
