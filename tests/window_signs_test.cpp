@@ -212,7 +212,7 @@ void WindowSignsTest::slipLeavesAMark()
     QCOMPARE(marked(c.field), c.mark != nullptr);
     // Its frame drawn in the warning colour.
     const QImage image = edit->grab().toImage();
-    const QColor warning = warningColour(edit->palette().color(QPalette::Base));
+    const QColor warning = warningColour(edit->palette());
     QCOMPARE(image.pixelColor(1, image.height() / 2) == warning, c.mark != nullptr);
     if (!c.mark) {
         QCOMPARE(edit->toolTip(), QString());
@@ -290,8 +290,7 @@ void WindowSignsTest::figuresStayAsTheyAre()
     QVERIFY(band() && band()->isVisible());
     QCOMPARE(band()->text(), QString::fromUtf8(c.band));
     QCOMPARE(band()->toolTip(), QString::fromUtf8(c.band));
-    QCOMPARE(band()->palette().color(QPalette::WindowText),
-             warningColour(window->palette().color(QPalette::Window)));
+    QCOMPARE(band()->palette().color(QPalette::WindowText), warningColour(window->palette()));
     // Said once, after the total.
     QCOMPARE(announced.texts, QStringList("Себестоимость 1 метра реза = " + QString(c.total) +
                                           " руб. " + QString::fromUtf8(c.band)));
@@ -319,7 +318,7 @@ void WindowSignsTest::unusualValueJudgedWhenTheFieldIsLeft()
              QStringList("Проверьте «Количество рабочих часов в день»: 75 — в сутках 24 часа"));
     const auto framed = [hours] {
         return hours->grab().toImage().pixelColor(1, hours->height() / 2) ==
-               warningColour(hours->palette().color(QPalette::Base));
+               warningColour(hours->palette());
     };
     QVERIFY(framed());
 
@@ -619,4 +618,5 @@ void WindowSignsTest::nothingIsMadeBeforeItIsNeeded()
 }
 
 QTEST_MAIN(WindowSignsTest)
+#include "ui/platform/contrast.h"
 #include "window_signs_test.moc"

@@ -17,34 +17,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
-
-namespace {
-
-// The relative luminance of a colour, as WCAG defines it.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](float c) {
-        return c <= 0.03928f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
-
-} // namespace
-
-// Told apart from current black or white figures at a glance, and still as legible.
-QColor staleColour(const QColor &background)
-{
-    const QColor onLight(0xa0, 0x40, 0x00);
-    const QColor onDark(0xff, 0xa0, 0x40);
-    const double ground = luminance(background);
-    const auto contrast = [ground](const QColor &c) {
-        const double l = luminance(c);
-        return (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
-    };
-    return contrast(onLight) >= contrast(onDark) ? onLight : onDark;
-}
 
 void FigureLabel::describeAs(const QString &rowCaption, const QString &rowUnit)
 {
@@ -68,11 +40,10 @@ void FigureLabel::setStale(bool isStale)
 {
     stale = isStale;
     QPalette colours;
-    if (stale) {
-        const QWidget *window = parentWidget() ? parentWidget() : this;
-        colours.setColor(QPalette::WindowText,
-                         staleColour(window->palette().color(QPalette::Window)));
-    }
+    const QWidget *window = parentWidget() ? parentWidget() : this;
+    // None of its own where the system's colours are kept: the band's note still says it.
+    if (const QColor colour = staleColour(window->palette()); stale && colour.isValid())
+        colours.setColor(QPalette::WindowText, colour);
     setPalette(colours);
     describe();
 }

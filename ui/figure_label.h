@@ -2,15 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui/platform/contrast.h" // staleColour, for the rows that draw the band's note
+
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStringList>
 
 class QMenu;
-
-// The colour a not recalculated figure is drawn in on a window of this background: brown on a
-// light one, orange on a dark one.
-QColor staleColour(const QColor &background);
 
 // A result figure. Its text is always the whole figure, as a screen reader and a copy read
 // it; where its room is narrower than the figure, it is drawn cut short with "…". It can be

@@ -4,6 +4,7 @@
 
 #include "ui/countdown.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/contrast.h"
 #include "ui/spoken.h"
 
 #include <QAction>
@@ -226,6 +227,7 @@ void NumberKeyFilter::showHint(QLineEdit *field, const QString &text, bool lasti
         label->setMargin(3);
         label->setFrameShape(QFrame::Box);
         label->setTextFormat(Qt::PlainText);
+        label->setPalette(hintPalette(label->palette()));
     }
     lasting = lastingHint;
     hintTime->start();

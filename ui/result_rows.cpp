@@ -6,6 +6,7 @@
 #include "ui/figure_label.h"
 #include "ui/notice_band.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/contrast.h"
 #include "ui/qt_text.h"
 #include "ui/signs/band_line.h"
 #include "ui/window_controls.h"
@@ -137,8 +138,7 @@ void ResultRows::refresh()
     if (stale || notices) {
         const QString note =
             stale ? *reasonFor(calc::NoEstimate::ChangedSinceCalculation) : QString();
-        band()->setNote(calc::BandNote::stale, note,
-                        staleColour(window.palette().color(QPalette::Window)));
+        band()->setNote(calc::BandNote::stale, note, staleColour(window.palette()));
         if (stale && !staleSaid && band()->shownNote() == calc::BandNote::stale) {
             announce(&window, note);
             staleSaid = true;
@@ -210,8 +210,7 @@ void ResultRows::showStandingSigns()
         return;
     NoticeBand *shown = band();
     const BandLine line = bandLine(signs, shown->fontMetrics(), shown->contentsRect().width());
-    shown->setNote(calc::BandNote::signs, line.shown,
-                   warningColour(window.palette().color(QPalette::Window)), line.whole);
+    shown->setNote(calc::BandNote::signs, line.shown, warningColour(window.palette()), line.whole);
 }
 
 QString ResultRows::signsLine() const

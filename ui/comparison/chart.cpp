@@ -4,6 +4,7 @@
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"
+#include "ui/platform/contrast.h"
 #include "ui/qt_text.h"
 
 #include <QEvent>
@@ -527,13 +528,22 @@ void ComparisonChart::paintEvent(QPaintEvent *)
 {
     const Layout &l = layout();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().color(QPalette::Text);
     const QColor base = palette().color(QPalette::Base);
-    const QColor grid = mixed(base, text, 0.18);
+    // What stands round the plot is on the window's ground, in the window's text colour.
+    const QColor windowText = palette().color(QPalette::WindowText);
+    // A labelled grid line is read against the plot's ground: a boundary's contrast. Where the
+    // system's colours are kept, the plain mixes of its own.
+    QColor grid = readableColour(mixed(base, text, 0.18), {{base, boundaryContrast}});
+    QColor frame = boundaryColour(palette());
+    if (followsSystemColours()) {
+        grid = mixed(base, text, 0.18);
+        frame = mixed(base, text, 0.5);
+    }
     const QColor fineGrid = mixed(base, text, 0.08);
 
-    // The plot's ground, grid and frame.
+    // The plot's ground, grid and frame, each line on whole pixels: a line blurred across two
+    // would be drawn paler than its colour.
     painter.fillRect(l.plot, base);
     for (const Tick &tick : l.yTicks) {
         painter.setPen(QPen(tick.label.isEmpty() ? fineGrid : grid, 1));
@@ -547,11 +557,18 @@ void ComparisonChart::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(tick.position, l.plot.top()),
                          QPointF(tick.position, l.plot.bottom()));
     }
-    painter.setPen(QPen(mixed(base, text, 0.5), 1));
+    painter.setPen(QPen(frame, 1));
     painter.drawRect(l.plot);
+    if (hasFocus()) {
+        // The ring of the keyboard's focus, round the whole chart.
+        const QColor ring = focusColour(palette());
+        painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
 
     // The ticks.
-    painter.setPen(QPen(text, 1));
+    painter.setPen(QPen(windowText, 1));
     for (const Tick &tick : l.yTicks) {
         const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
         painter.drawLine(QPointF(l.plot.left() - length, tick.position),
@@ -563,9 +580,10 @@ void ComparisonChart::paintEvent(QPaintEvent *)
                          QPointF(tick.position, l.plot.bottom() + length));
     }
 
-    // The current thickness.
+    // The current thickness: dashed, darker and heavier than the grid it crosses, which has a
+    // boundary's contrast itself.
     if (const auto x = currentThicknessPosition()) {
-        QPen pen(mixed(base, text, 0.6), 1, Qt::DashLine);
+        QPen pen(mixed(base, text, 0.7), 2, Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(*x, l.plot.top()), QPointF(*x, l.plot.bottom()));
     }
@@ -620,7 +638,7 @@ void ComparisonChart::paintEvent(QPaintEvent *)
     // Every text from the one list, so that what the tests measure is what is drawn.
     QFont bold = font();
     bold.setBold(true);
-    painter.setPen(text);
+    painter.setPen(windowText);
     for (const Text &shown : l.texts) {
         painter.setFont(shown.bold ? bold : font());
         if (shown.turned) {

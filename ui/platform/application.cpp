@@ -4,6 +4,7 @@
 
 #include "ui/label_fit.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/contrast_style.h"
 #include "ui/platform/window_font.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ void setUpApplication()
     // The installed desktop entry's base name (packaging/): a task bar finds the menu entry's
     // name and icon for the window by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.quntar.ZolkCost"));
+    // Fusion's outlines and focus drawn at the contrast a control's boundary needs.
+    installContrastStyle();
     registerFontsBesideProgram();
     const WindowFont font = chooseWindowFont();
     QApplication::setFont(font.font);

@@ -13,7 +13,7 @@ QString installQtTranslation();
 void registerFontsBesideProgram();
 
 // What the program sets on its application object before the window is made: its title
-// (the error box's caption), the desktop entry a task bar groups the window by, the font files
-// beside it, its font, Qt's Russian texts, and what a screen reader is shown of the window
-// beyond Qt's own.
+// (the error box's caption), the desktop entry a task bar groups the window by, the style that
+// draws Fusion's outlines at their contrast, the font files beside it, its font, Qt's Russian
+// texts, and what a screen reader is shown of the window beyond Qt's own.
 void setUpApplication();

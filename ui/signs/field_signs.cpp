@@ -4,6 +4,7 @@
 
 #include "catalogue/unusual_values.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/contrast.h"
 #include "ui/qt_text.h"
 #include "ui/spoken.h"
 #include "ui/window_controls.h"
@@ -19,16 +20,6 @@
 #include <cmath>
 
 namespace {
-
-// The relative luminance of a colour, as WCAG defines it.
-double luminance(const QColor &colour)
-{
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
-}
 
 std::u16string_view utf16(const QString &text)
 {
@@ -57,7 +48,10 @@ protected:
             return;
         setGeometry(field->rect());
         QPainter painter(this);
-        const QColor colour = warningColour(field->palette().color(QPalette::Base));
+        // The system's own colours, where it asks for them, in place of the program's red.
+        QColor colour = warningColour(field->palette());
+        if (!colour.isValid())
+            colour = field->palette().color(QPalette::Text);
         painter.setPen(QPen(colour, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
         painter.setRenderHint(QPainter::Antialiasing);
@@ -99,18 +93,6 @@ private:
 };
 
 } // namespace
-
-QColor warningColour(const QColor &background)
-{
-    const QColor onLight(0xb0, 0x00, 0x20);
-    const QColor onDark(0xff, 0x8c, 0x8c);
-    const double ground = luminance(background);
-    const auto contrast = [ground](const QColor &c) {
-        const double l = luminance(c);
-        return (std::max(l, ground) + 0.05) / (std::min(l, ground) + 0.05);
-    };
-    return contrast(onLight) >= contrast(onDark) ? onLight : onDark;
-}
 
 std::optional<QString> unusualReason(const WindowControls &form, const layout::FieldRow &row)
 {

@@ -23,10 +23,6 @@ class QLineEdit;
 class QWidget;
 struct WindowControls;
 
-// The colour of the signs, on a window or field of this background: a red that a frame stands
-// out in by 3 : 1 at least and a text by 4,5 : 1, on a light, a dark or a classic grey ground.
-QColor warningColour(const QColor &background);
-
 // The unusual value's reason for a field's text now, as the mark and the band say it; none for
 // a usual value or a text that reads as no number.
 std::optional<QString> unusualReason(const WindowControls &form, const layout::FieldRow &row);

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
+// SPDX-License-Identifier: MIT
+#include "ui/platform/contrast.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
+namespace {
+
+// A colour as it is drawn: 8 bits a channel.
+QColor drawn(const QColor &colour)
+{
+    return QColor::fromRgb(colour.rgb());
+}
+
+// How far a colour falls short of its grounds: 1 where it reaches all of them, below where the
+// worst of them is not reached.
+double reach(const QColor &colour, const QList<Ground> &grounds)
+{
+    double worst = std::numeric_limits<double>::infinity();
+    for (const Ground &ground : grounds)
+        worst = std::min(worst, contrastRatio(colour, ground.colour) / ground.ratio);
+    return std::min(worst, 1.0);
+}
+
+// Of the two colours a program's colour comes in, the one for this window: the one that stands
+// further from its Window.
+QColor forWindow(const QPalette &palette, const QColor &onLight, const QColor &onDark)
+{
+    const QColor window = palette.color(QPalette::Window);
+    return contrastRatio(onLight, window) >= contrastRatio(onDark, window) ? onLight : onDark;
+}
+
+// What a control's outline and focus ring lie next to: the window round it, a field's inside,
+// and a button's or a list's face at its lightest (hovered) and darkest (pressed), plain or
+// tinted as Fusion tints the button that Enter presses: Button lightened the more the darker it
+// is, its saturation cut, shaded by its gradient.
+QList<Ground> controlGrounds(const QPalette &palette)
+{
+    QColor face = palette.color(QPalette::Button);
+    face = face.lighter(100 + std::max(1, (180 - qGray(face.rgb())) / 6));
+    face.setHsv(face.hue(), face.saturation() * 3 / 4, face.value());
+    QColor outline = palette.color(QPalette::Highlight).darker(125);
+    if (outline.value() > 160)
+        outline.setHsl(outline.hslHue(), outline.hslSaturation(), 160);
+    const QColor tint = outline.lighter(130);
+    const QColor tinted = QColor::fromRgbF(face.redF() * 0.9f + tint.redF() * 0.1f,
+                                           face.greenF() * 0.9f + tint.greenF() * 0.1f,
+                                           face.blueF() * 0.9f + tint.blueF() * 0.1f);
+    QList<Ground> grounds = {{palette.color(QPalette::Window), boundaryContrast},
+                             {palette.color(QPalette::Base), boundaryContrast}};
+    for (const QColor &shade : {face, tinted})
+        grounds << Ground{drawn(shade.lighter(124)), boundaryContrast}
+                << Ground{drawn(shade.darker(110)), boundaryContrast};
+    return grounds;
+}
+
+} // namespace
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
+{
+    const QColor start = drawn(preferred);
+    if (reach(start, grounds) >= 1)
+        return start;
+    // Every lightness of its hue and saturation, the nearest that reaches all grounds first.
+    const QColor hsl = start.toHsl();
+    const int from = hsl.lightness();
+    QColor best = start;
+    double bestReach = reach(start, grounds);
+    for (int step = 1; step <= 255; ++step) {
+        for (const int lightness : {from - step, from + step}) {
+            if (lightness < 0 || lightness > 255)
+                continue;
+            const QColor candidate =
+                drawn(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness));
+            const double r = reach(candidate, grounds);
+            if (r >= 1)
+                return candidate;
+            if (r > bestReach) {
+                best = candidate;
+                bestReach = r;
+            }
+        }
+    }
+    return best;
+}
+
+bool followsSystemColours()
+{
+#ifdef Q_OS_WIN
+    HIGHCONTRASTW setting{};
+    setting.cbSize = sizeof(setting);
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, setting.cbSize, &setting, 0) &&
+           (setting.dwFlags & HCF_HIGHCONTRASTON);
+#else
+    return false;
+#endif
+}
+
+QColor staleColour(const QPalette &palette)
+{
+    if (followsSystemColours())
+        return {};
+    // Told apart from current black or white figures at a glance, and still as legible.
+    const QColor preferred = forWindow(palette, QColor(0xa0, 0x40, 0x00), QColor(0xff, 0xa0, 0x40));
+    return readableColour(preferred, {{palette.color(QPalette::Window), textContrast}});
+}
+
+QColor staleColour(const QColor &background)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, background);
+    return staleColour(palette);
+}
+
+QColor warningColour(const QPalette &palette)
+{
+    if (followsSystemColours())
+        return {};
+    // Red, told apart from the stale brown and orange by its hue.
+    const QColor preferred = forWindow(palette, QColor(0xc0, 0x00, 0x00), QColor(0xff, 0x70, 0x70));
+    return readableColour(preferred, {{palette.color(QPalette::Window), textContrast},
+                                      {palette.color(QPalette::Base), boundaryContrast}});
+}
+
+QColor boundaryColour(const QPalette &palette)
+{
+    if (followsSystemColours())
+        return {};
+    // Fusion's own outline, of the window's hue, made as dark (or, on a dark window, as light)
+    // as it must be.
+    return readableColour(palette.color(QPalette::Window).darker(140), controlGrounds(palette));
+}
+
+QColor focusColour(const QPalette &palette)
+{
+    if (followsSystemColours())
+        return {};
+    return readableColour(palette.color(QPalette::Highlight).darker(125), controlGrounds(palette));
+}
+
+QPalette hintPalette(const QPalette &palette)
+{
+    QPalette hint = palette;
+    if (followsSystemColours())
+        return hint;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor ground = hint.color(group, QPalette::ToolTipBase);
+        hint.setColor(
+            group, QPalette::ToolTipText,
+            readableColour(hint.color(group, QPalette::ToolTipText), {{ground, textContrast}}));
+    }
+    return hint;
+}
+
+QPalette selectionPalette(const QPalette &palette)
+{
+    QPalette selection = palette;
+    if (followsSystemColours())
+        return selection;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = selection.color(group, QPalette::HighlightedText);
+        selection.setColor(
+            group, QPalette::Highlight,
+            readableColour(selection.color(group, QPalette::Highlight), {{text, textContrast}}));
+    }
+    return selection;
+}
