@@ -594,6 +594,10 @@ void AccessibilityTest::fieldCharacterBoxesArePinned()
 
     // Every character's box, as the field answered before its boxes were worked out in one
     // pass: the faster answer must be the same one.
+#ifdef Q_OS_WIN
+    QSKIP("the boxes are pinned as the window's fonts lay them out on Linux; the Windows tests "
+          "have DejaVu Sans alone");
+#endif
     QLineEdit *field = window->Edit4;
     field->setText(text);
     if (cursor >= 0)

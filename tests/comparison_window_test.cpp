@@ -974,6 +974,10 @@ void ComparisonWindowTest::opensClearOfTheControls()
 
 void ComparisonWindowTest::reopensAtItsOwnSize()
 {
+    // A screen with room beside the main window, whatever the fonts make of its sizes.
+    window.reset();
+    const ScreenAs as(QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080));
+    window = driver::openWindow();
     ComparisonWindow *comparison = openComparison(*window);
     const QRect opened = comparison->geometry();
     QVERIFY(opened.size() != comparison->minimumSize());
@@ -986,6 +990,8 @@ void ComparisonWindowTest::reopensAtItsOwnSize()
     comparison->resize(comparison->minimumSize());
     window->openComparison();
     QCOMPARE(comparison->size(), comparison->minimumSize());
+    // Gone before the screen is as it was.
+    window.reset();
 }
 
 void ComparisonWindowTest::nothingCutAtItsLeastSize_data()
@@ -1060,6 +1066,11 @@ void ComparisonWindowTest::nothingCutAtItsLeastSize()
 
 void ComparisonWindowTest::opensWithinTheScreen()
 {
+    // 1366 × 768: no room beside the main window nor below it, in the design's fonts and in the
+    // wider stand-ins alike.
+    window.reset();
+    const ScreenAs as(QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768));
+    window = driver::openWindow();
     ComparisonWindow *comparison = openComparison(*window);
     const QRect available = window->screen()->availableGeometry();
     QVERIFY2(available.contains(comparison->frameGeometry()),
@@ -1068,12 +1079,12 @@ void ComparisonWindowTest::opensWithinTheScreen()
                             .arg(comparison->frameGeometry().y())
                             .arg(comparison->frameGeometry().width())
                             .arg(comparison->frameGeometry().height())));
-    // The offscreen screen, 800 × 800, has no room beside the main window nor below it: over
-    // the sheet's figures, clear of its fields, lists and buttons.
+    // In the room the main window leaves free, clear of its fields, lists and buttons.
     QCOMPARE(comparison->place()->placement, Placement::inFreeRoom);
     QVERIFY(comparison->frameGeometry().intersects(window->frameGeometry()));
     for (const QRect &control : controlsToKeepClear(window->mapToGlobal(QPoint(0, 0))))
         QVERIFY(!control.intersects(comparison->frameGeometry()));
+    window.reset();
 }
 
 void ComparisonWindowTest::closingTheMainWindowClosesIt_data()

@@ -373,7 +373,7 @@ void WindowCalculationTest::handlerFailureIsReportedWithItsNote_data()
     QTest::newRow("a refused text, noted")
         << 2 << true << QStringList{refused + '.'} << QStringList{"inputs 0 of " + refused} << 1;
     QTest::newRow("another failure: no note worded")
-        << 3 << true << QStringList{QString::fromUtf8("Сбой.")} << QStringList{QString()} << 0;
+        << 3 << true << QStringList{QStringLiteral("Out of memory.")} << QStringList{QString()} << 0;
     QTest::newRow("no failure") << 0 << true << QStringList() << QStringList() << 0;
 }
 
@@ -393,7 +393,8 @@ void WindowCalculationTest::handlerFailureIsReportedWithItsNote()
         if (thrown == 2)
             throw calc::ConvertError("x");
         if (thrown == 3)
-            throw std::runtime_error("Сбой");
+            // A library's message, in the system's own code page: plain ASCII reads alike in all.
+            throw std::runtime_error("Out of memory");
     };
     // The note is worded for the very failure reported: it names its inputs and its message.
     int worded = 0;
