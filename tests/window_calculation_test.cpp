@@ -373,7 +373,8 @@ void WindowCalculationTest::handlerFailureIsReportedWithItsNote_data()
     QTest::newRow("a refused text, noted")
         << 2 << true << QStringList{refused + '.'} << QStringList{"inputs 0 of " + refused} << 1;
     QTest::newRow("another failure: no note worded")
-        << 3 << true << QStringList{QStringLiteral("Out of memory.")} << QStringList{QString()} << 0;
+        << 3 << true << QStringList{QStringLiteral("Out of memory.")} << QStringList{QString()}
+        << 0;
     QTest::newRow("no failure") << 0 << true << QStringList() << QStringList() << 0;
 }
 
