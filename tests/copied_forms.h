@@ -5,9 +5,10 @@
 // The three forms of a copied table read back as a spreadsheet reads them, Qt-free, for the
 // writers' tests and their fuzz target: a strict XML reader (well-formedness, the characters
 // XML holds, UTF-8), Gnumeric's range and the HTML's fragment read with it, and the text
-// split into its lines and cells.
+// split into its lines and cells; and a zip of stored files read back.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -317,6 +318,80 @@ inline std::optional<Rows> gnumericRows(const Element &range, std::string &error
         }
     }
     return trimmed(rows);
+}
+
+// A file of a zip, as its central directory and its local header both say.
+struct ZipFile
+{
+    std::string name;
+    std::string bytes;
+    std::uint32_t crc;
+};
+
+// The CRC-32 of zip, a bit at a time: a second reckoning beside the writer's table.
+inline std::uint32_t bitwiseCrc(std::string_view bytes)
+{
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char byte : bytes) {
+        c ^= static_cast<unsigned char>(byte);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (c & 1 ? 0xEDB88320u : 0);
+    }
+    return ~c;
+}
+
+// The files of a zip whose files are all stored, read from its central directory as a reader
+// finds them, each checked against its local header and its CRC; the files fill the archive
+// up to the directory, which the end record closes. Or why it is not such a zip.
+inline std::optional<std::vector<ZipFile>> storedFiles(std::string_view zip, std::string &error)
+{
+    const auto number = [&zip](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(zip[at + std::size_t(i)]);
+        return value;
+    };
+    const auto fail = [&error](const std::string &why) {
+        error = why;
+        return std::nullopt;
+    };
+    if (zip.size() < 22 || number(zip.size() - 22, 4) != 0x06054B50)
+        return fail("no end record at the end");
+    const std::size_t end = zip.size() - 22;
+    const std::uint32_t count = number(end + 10, 2), size = number(end + 12, 4);
+    const std::uint32_t directory = number(end + 16, 4);
+    if (number(end + 4, 4) != 0 || number(end + 8, 2) != count || number(end + 20, 2) != 0 ||
+        directory + std::size_t(size) != end)
+        return fail("an end record that does not close the directory");
+    std::vector<ZipFile> files;
+    std::size_t at = directory, local = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (at + 46 > end || number(at, 4) != 0x02014B50)
+            return fail("a broken directory entry");
+        const std::uint32_t nameSize = number(at + 28, 2);
+        if (number(at + 30, 2) != 0 || number(at + 32, 2) != 0 || number(at + 42, 4) != local ||
+            at + 46 + nameSize > end)
+            return fail("a directory entry with more than a name, or out of place");
+        // From the version needed on, the local header says what the directory says.
+        const std::string_view common = zip.substr(at + 6, 26);
+        ZipFile file{std::string(zip.substr(at + 46, nameSize)), {}, number(at + 16, 4)};
+        at += 46 + nameSize;
+        if (local + 30 + nameSize > directory || number(local, 4) != 0x04034B50 ||
+            zip.substr(local + 4, 26) != common || zip.substr(local + 30, nameSize) != file.name)
+            return fail("a local header unlike its directory entry: " + file.name);
+        const std::uint32_t stored = number(local + 18, 4);
+        if (number(local + 8, 2) != 0 || number(local + 6, 2) != 0 ||
+            number(local + 22, 4) != stored || local + 30 + nameSize + stored > directory)
+            return fail("a file that is not stored as it is: " + file.name);
+        file.bytes = std::string(zip.substr(local + 30 + nameSize, stored));
+        if (bitwiseCrc(file.bytes) != file.crc)
+            return fail("a wrong CRC: " + file.name);
+        local += 30 + nameSize + stored;
+        files.push_back(std::move(file));
+    }
+    if (at != end || local != directory)
+        return fail("bytes between the files or the directory's entries");
+    return files;
 }
 
 // What is wrong with a table's three forms, or nothing: each must parse, and the text, the
