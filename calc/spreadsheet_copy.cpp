@@ -5,11 +5,13 @@
 #include "calc/float_failure.h"
 #include "calc/font_advances.h"
 #include "calc/number_text.h"
+#include "calc/stored_zip.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace calc {
@@ -105,9 +107,17 @@ std::string decimal(std::size_t number, std::size_t width = 1)
     return std::string(width > length ? width - length : 0, '0') + std::string(digits, length);
 }
 
-// A number's format as a spreadsheet writes it, with as many decimals as the window shows:
-// "0", "0.000", "0.00000000000000E+00", "0.0 %". A number's text is ASCII, as calc writes it.
-std::string formatOf(const Cell &cell)
+// How the window shows a number: the decimals of its mantissa, whether in the E form, whether
+// a percentage. A number's text is ASCII, as calc writes it; a percentage never has the E form
+// (shares show tenths).
+struct NumberForm
+{
+    std::size_t decimals;
+    bool exponent;
+    bool percent;
+};
+
+NumberForm formOf(const Cell &cell)
 {
     const std::string text = copiedText(cell);
     std::string_view shown = text;
@@ -116,12 +126,21 @@ std::string formatOf(const Cell &cell)
     const std::size_t e = shown.find('E');
     const std::string_view mantissa = shown.substr(0, e);
     const std::size_t comma = mantissa.find(',');
+    return {comma == std::string_view::npos ? 0 : mantissa.size() - comma - 1,
+            e != std::string_view::npos, cell.percent};
+}
+
+// A number's format as a spreadsheet writes it, with as many decimals as the window shows:
+// "0", "0.000", "0.00000000000000E+00", "0.0 %".
+std::string formatOf(const Cell &cell)
+{
+    const NumberForm form = formOf(cell);
     std::string format = "0";
-    if (comma != std::string_view::npos)
-        format += '.' + std::string(mantissa.size() - comma - 1, '0');
-    if (e != std::string_view::npos)
+    if (form.decimals > 0)
+        format += '.' + std::string(form.decimals, '0');
+    if (form.exponent)
         format += "E+00";
-    if (cell.percent)
+    if (form.percent)
         format += " %";
     return format;
 }
@@ -170,6 +189,70 @@ std::size_t widestRow(const TableRows &rows)
     for (const std::vector<Cell> &row : rows)
         columns = std::max(columns, row.size());
     return columns;
+}
+
+// The namespaces of an OpenDocument spreadsheet's parts, as attributes of their root.
+constexpr std::string_view odfNamespaces =
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\""
+    " office:version=\"1.3\"";
+constexpr std::string_view odfMediaType = "application/vnd.oasis.opendocument.spreadsheet";
+
+// A cell's text as an ODF paragraph. A reader drops a space at either end of it and every
+// space after another, so each of those is written as <text:s/>; a single space between
+// other characters stays as it is.
+std::string odfParagraph(std::string_view text)
+{
+    const std::string written = escaped(text);
+    std::string paragraph = "<text:p>";
+    for (std::size_t at = 0; at < written.size();) {
+        if (written[at] != ' ') {
+            paragraph += written[at++];
+            continue;
+        }
+        const std::size_t end = std::min(written.find_first_not_of(' ', at), written.size());
+        const std::size_t kept = at > 0 && end < written.size() ? 1 : 0;
+        paragraph += std::string(kept, ' ');
+        if (const std::size_t spaces = end - at - kept; spaces == 1)
+            paragraph += "<text:s/>";
+        else if (spaces > 1)
+            paragraph += "<text:s text:c=\"" + decimal(spaces) + "\"/>";
+        at = end;
+    }
+    return paragraph + "</text:p>";
+}
+
+// The name of a number's style, by its form ("N0", "N2", "E14", "P1"); a text cell's is "T",
+// the text format "@", so that no one editing it later turns it into a number or a day.
+std::string styleNameOf(const NumberForm &form)
+{
+    return (form.percent ? "P" : form.exponent ? "E" : "N") + decimal(form.decimals);
+}
+
+// A number style that shows the decimals of the form, and its cell style. Without a language
+// the style follows the user's, as the window's decimal comma does for its own.
+std::string odfStyles(const std::string &name, const NumberForm &form)
+{
+    const std::string digits = "number:decimal-places=\"" + decimal(form.decimals) +
+                               "\" number:min-decimal-places=\"" + decimal(form.decimals) +
+                               "\" number:min-integer-digits=\"1\"";
+    std::string style;
+    if (form.percent)
+        style = "<number:percentage-style style:name=\"" + name + "\"><number:number " + digits +
+                "/><number:text> %</number:text></number:percentage-style>";
+    else if (form.exponent)
+        style = "<number:number-style style:name=\"" + name + "\"><number:scientific-number " +
+                digits + " number:min-exponent-digits=\"2\"/></number:number-style>";
+    else
+        style = "<number:number-style style:name=\"" + name + "\"><number:number " + digits +
+                "/></number:number-style>";
+    return style + "\n<style:style style:name=\"ce" + name +
+           "\" style:family=\"table-cell\" style:parent-style-name=\"Default\" "
+           "style:data-style-name=\"" +
+           name + "\"/>\n";
 }
 
 } // namespace
@@ -314,6 +397,90 @@ std::string gnumericRange(const TableRows &rows)
     }
     xml += "</gnm:Cells>\n</gnm:ClipboardRange>\n";
     return xml;
+}
+
+std::string sheetContent(const TableRows &rows)
+{
+    std::map<std::string, NumberForm> forms;
+    std::string table = "<table:table table:name=\"Sheet1\">\n";
+    const std::vector<int> widths = columnWidths(rows, Receiver::calc);
+    std::string columns;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        columns += "<style:style style:name=\"co" + decimal(c + 1) +
+                   "\" style:family=\"table-column\"><style:table-column-properties "
+                   "style:column-width=\"" +
+                   decimal(std::size_t(widths[c])) + "pt\"/></style:style>\n";
+        table += "<table:table-column table:style-name=\"co" + decimal(c + 1) + "\"/>\n";
+    }
+    // A table has a row, and a row a cell, even where the table has none.
+    for (std::size_t r = 0; r < std::max<std::size_t>(rows.size(), 1); ++r) {
+        table += "<table:table-row>";
+        if (r >= rows.size() || rows[r].empty())
+            table += "<table:table-cell/>";
+        for (const Cell &cell : r < rows.size() ? rows[r] : std::vector<Cell>()) {
+            const std::string text = copiedText(cell);
+            if (!copiedAsNumber(cell)) {
+                table += text.empty() ? "<table:table-cell table:style-name=\"ceT\"/>"
+                                      : "<table:table-cell table:style-name=\"ceT\" "
+                                        "office:value-type=\"string\">" +
+                                            odfParagraph(text) + "</table:table-cell>";
+                continue;
+            }
+            const NumberForm form = formOf(cell);
+            const std::string name = styleNameOf(form);
+            forms.emplace(name, form);
+            table += "<table:table-cell table:style-name=\"ce" + name + "\" office:value-type=\"" +
+                     (form.percent ? "percentage" : "float") + "\" office:value=\"" + cell.value +
+                     "\">" + odfParagraph(text) + "</table:table-cell>";
+        }
+        table += "</table:table-row>\n";
+    }
+    table += "</table:table>\n";
+    std::string styles = columns +
+                         "<number:text-style style:name=\"T\"><number:text-content/>"
+                         "</number:text-style>\n<style:style style:name=\"ceT\" "
+                         "style:family=\"table-cell\" style:parent-style-name=\"Default\" "
+                         "style:data-style-name=\"T\"/>\n";
+    for (const auto &[name, form] : forms)
+        styles += odfStyles(name, form);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content" +
+           std::string(odfNamespaces) + ">\n<office:automatic-styles>\n" + styles +
+           "</office:automatic-styles>\n<office:body><office:spreadsheet>\n" + table +
+           "</office:spreadsheet></office:body></office:document-content>\n";
+}
+
+std::string embeddedSheet(const TableRows &rows)
+{
+    const std::string manifest =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest:manifest "
+        "xmlns:manifest=\"urn:oasis:names:tc:opendocument:xmlns:manifest:1.0\" "
+        "manifest:version=\"1.3\">\n"
+        "<manifest:file-entry manifest:full-path=\"/\" manifest:version=\"1.3\" "
+        "manifest:media-type=\"" +
+        std::string(odfMediaType) +
+        "\"/>\n"
+        "<manifest:file-entry manifest:full-path=\"content.xml\" "
+        "manifest:media-type=\"text/xml\"/>\n"
+        "<manifest:file-entry manifest:full-path=\"styles.xml\" "
+        "manifest:media-type=\"text/xml\"/>\n"
+        "</manifest:manifest>\n";
+    const std::string styles = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<office:document-styles" +
+                               std::string(odfNamespaces) + "/>\n";
+    // The media type comes first and stored, where a reader looks for it.
+    return storedZip({{"mimetype", std::string(odfMediaType)},
+                      {"META-INF/manifest.xml", manifest},
+                      {"content.xml", sheetContent(rows)},
+                      {"styles.xml", styles}});
+}
+
+SheetSize embeddedSize(const TableRows &rows)
+{
+    // Points to hundredths of a millimetre; Calc's own row is 0,178 inch high.
+    long width = 0;
+    for (int points : columnWidths(rows, Receiver::calc))
+        width += (points * 2540L + 36) / 72;
+    return {width, 452L * long(std::max<std::size_t>(rows.size(), 1))};
 }
 
 } // namespace calc

@@ -3,9 +3,10 @@
 #pragma once
 
 // A table of cells in the forms the clipboard carries to a spreadsheet, as UTF-8 bytes: text,
-// HTML, the HTML in the frame of byte offsets Windows puts round it, and Gnumeric's copied
-// range. A cell's text is UTF-8 and, for a number, as the window shows it ("5,52", "1,5E15",
-// "42,0 %"); every form writes it as copiedText does, so that they agree cell for cell.
+// HTML, the HTML in the frame of byte offsets Windows puts round it, Gnumeric's copied range,
+// and an OpenDocument spreadsheet packed as LibreOffice packs its own copied cells. A cell's text
+// is UTF-8 and, for a number, as the window shows it ("5,52", "1,5E15", "42,0 %"); every form
+// writes it as copiedText does, so that they agree cell for cell.
 
 #include "calc/estimate.h"
 
@@ -60,5 +61,27 @@ std::string framedHtml(const std::string &html);
 // Gnumeric's own form of a copied range, with the columns' widths for it: it reads no attribute
 // of an HTML cell, so only this keeps its numbers from being read by the user's language.
 std::string gnumericRange(const TableRows &rows);
+
+// The table as the content of an OpenDocument spreadsheet (content.xml): the columns' widths
+// for Calc (which hold where the sheet is opened whole, not in Calc's paste), each number with
+// its value and a style of the decimals the window shows (percentages as percentages), every
+// other cell as text in the text format "@".
+std::string sheetContent(const TableRows &rows);
+
+// That spreadsheet as LibreOffice puts its own copied cells on the clipboard ("Star Embed
+// Source (XML)"): a stored zip of its mimetype, manifest, content and styles. Calc takes it
+// before any other form and pastes its cells at the cursor with their formats, wrapping none,
+// so that every row stays one line high; it leaves the columns as wide as they were, as it
+// sets a width only when whole columns are pasted.
+std::string embeddedSheet(const TableRows &rows);
+
+// The size of that spreadsheet in hundredths of a millimetre, which LibreOffice reads from
+// the clipboard with it: its columns for Calc and a row of Calc's own height a row.
+struct SheetSize
+{
+    long width, height;
+    friend bool operator==(const SheetSize &, const SheetSize &) = default;
+};
+SheetSize embeddedSize(const TableRows &rows);
 
 } // namespace calc

@@ -107,7 +107,7 @@ void requireWellCopied(const calc::TableRows &rows, std::string_view input)
     const std::string text = calc::tableText(rows);
     const std::string framed = calc::framedHtml(calc::tableHtml(rows));
     const std::string range = calc::gnumericRange(rows);
-    const std::string why = copied::disagreement(text, framed, range);
+    const std::string why = copied::disagreement(text, framed, range, calc::embeddedSheet(rows));
     if (!why.empty())
         fuzz::broken(("the forms parse and agree: " + why).c_str(), input);
     // The text holds every row, each cell as copiedText writes it: no field splits a cell.

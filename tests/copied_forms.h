@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The three forms of a copied table read back as a spreadsheet reads them, Qt-free, for the
+// The four forms of a copied table read back as a spreadsheet reads them, Qt-free, for the
 // writers' tests and their fuzz target: a strict XML reader (well-formedness, the characters
-// XML holds, UTF-8), Gnumeric's range and the HTML's fragment read with it, and the text
-// split into its lines and cells.
+// XML holds, UTF-8), Gnumeric's range and the HTML's fragment read with it, the text split
+// into its lines and cells, and the OpenDocument spreadsheet taken out of its zip.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct Element
     std::map<std::string, std::string> attributes;
     std::string text; // of the element and its descendants, entities read
     std::vector<Element> children;
+    std::size_t offset = 0; // where it starts in its parent's text
 };
 
 // Reads XML bytes as a well-formed document would be read, or says why it is not one. In
@@ -203,6 +205,7 @@ private:
             std::optional<Element> child = element();
             if (!child)
                 return std::nullopt;
+            child->offset = e.text.size();
             e.text += child->text;
             e.children.push_back(std::move(*child));
         }
@@ -319,12 +322,278 @@ inline std::optional<Rows> gnumericRows(const Element &range, std::string &error
     return trimmed(rows);
 }
 
-// What is wrong with a table's three forms, or nothing: each must parse, and the text, the
-// HTML and Gnumeric's range must hold the same cells. A text cell is the same text in all
-// three; a number the same text in the text and the HTML, and the same value in the HTML and
-// Gnumeric's range.
+// A file of a zip, as its central directory and its local header both say.
+struct ZipFile
+{
+    std::string name;
+    std::string bytes;
+    std::uint32_t crc;
+};
+
+// The CRC-32 of zip, a bit at a time: a second reckoning beside the writer's table.
+inline std::uint32_t bitwiseCrc(std::string_view bytes)
+{
+    std::uint32_t c = 0xFFFFFFFFu;
+    for (char byte : bytes) {
+        c ^= static_cast<unsigned char>(byte);
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (c & 1 ? 0xEDB88320u : 0);
+    }
+    return ~c;
+}
+
+// The files of a zip whose files are all stored, read from its central directory as a reader
+// finds them, each checked against its local header and its CRC; the files fill the archive
+// up to the directory, which the end record closes. Or why it is not such a zip.
+inline std::optional<std::vector<ZipFile>> storedFiles(std::string_view zip, std::string &error)
+{
+    const auto number = [&zip](std::size_t at, int bytes) {
+        std::uint32_t value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(zip[at + std::size_t(i)]);
+        return value;
+    };
+    const auto fail = [&error](const std::string &why) {
+        error = why;
+        return std::nullopt;
+    };
+    if (zip.size() < 22 || number(zip.size() - 22, 4) != 0x06054B50)
+        return fail("no end record at the end");
+    const std::size_t end = zip.size() - 22;
+    const std::uint32_t count = number(end + 10, 2), size = number(end + 12, 4);
+    const std::uint32_t directory = number(end + 16, 4);
+    if (number(end + 4, 4) != 0 || number(end + 8, 2) != count || number(end + 20, 2) != 0 ||
+        directory + std::size_t(size) != end)
+        return fail("an end record that does not close the directory");
+    std::vector<ZipFile> files;
+    std::size_t at = directory, local = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (at + 46 > end || number(at, 4) != 0x02014B50)
+            return fail("a broken directory entry");
+        const std::uint32_t nameSize = number(at + 28, 2);
+        if (number(at + 30, 2) != 0 || number(at + 32, 2) != 0 || number(at + 42, 4) != local ||
+            at + 46 + nameSize > end)
+            return fail("a directory entry with more than a name, or out of place");
+        // From the version needed on, the local header says what the directory says.
+        const std::string_view common = zip.substr(at + 6, 26);
+        ZipFile file{std::string(zip.substr(at + 46, nameSize)), {}, number(at + 16, 4)};
+        at += 46 + nameSize;
+        if (local + 30 + nameSize > directory || number(local, 4) != 0x04034B50 ||
+            zip.substr(local + 4, 26) != common || zip.substr(local + 30, nameSize) != file.name)
+            return fail("a local header unlike its directory entry: " + file.name);
+        const std::uint32_t stored = number(local + 18, 4);
+        if (number(local + 8, 2) != 0 || number(local + 6, 2) != 0 ||
+            number(local + 22, 4) != stored || local + 30 + nameSize + stored > directory)
+            return fail("a file that is not stored as it is: " + file.name);
+        file.bytes = std::string(zip.substr(local + 30 + nameSize, stored));
+        if (bitwiseCrc(file.bytes) != file.crc)
+            return fail("a wrong CRC: " + file.name);
+        local += 30 + nameSize + stored;
+        files.push_back(std::move(file));
+    }
+    if (at != end || local != directory)
+        return fail("bytes between the files or the directory's entries");
+    return files;
+}
+
+// A paragraph's text as an ODF reader takes it: a space at its start or after another is
+// dropped, and each <text:s/> is the spaces it stands for.
+inline std::string paragraphText(const Element &p)
+{
+    std::string text;
+    const auto literal = [&text](std::string_view part) {
+        for (char c : part)
+            if (c != ' ' || (!text.empty() && text.back() != ' '))
+                text += c;
+    };
+    std::size_t taken = 0;
+    for (const Element &child : p.children) {
+        literal(std::string_view(p.text).substr(taken, child.offset - taken));
+        taken = child.offset + child.text.size();
+        if (child.name == "text:s") {
+            const auto count = child.attributes.find("text:c");
+            text +=
+                std::string(count == child.attributes.end() ? 1 : std::stoul(count->second), ' ');
+        } else {
+            literal(child.text);
+        }
+    }
+    literal(std::string_view(p.text).substr(taken));
+    return text;
+}
+
+// A number's format as its shown text has it: the decimals after its comma, the E form, a
+// percentage ("0.00", "0.0 %", "0.00000000000000E+00").
+inline std::string formatShown(std::string_view shown)
+{
+    const bool percent = shown.ends_with(" %");
+    if (percent)
+        shown.remove_suffix(2);
+    const std::string_view mantissa = shown.substr(0, shown.find('E'));
+    const std::size_t comma = mantissa.find(',');
+    std::string format = "0";
+    if (comma != std::string_view::npos)
+        format += "." + std::string(mantissa.size() - comma - 1, '0');
+    if (shown.find('E') != std::string_view::npos)
+        format += "E+00";
+    return percent ? format + " %" : format;
+}
+
+// The format an ODF data style shows ("0.00", "0.0 %", "@"), or "?" for one the writer is not
+// to write: its decimals fixed, one integer digit at least, two of the exponent.
+inline std::string odfFormat(const Element &style)
+{
+    const auto is = [](const Element &e, const char *name, const char *value) {
+        const auto found = e.attributes.find(name);
+        return found != e.attributes.end() && found->second == value;
+    };
+    if (style.name == "number:text-style")
+        return style.children.size() == 1 && style.children[0].name == "number:text-content" ? "@"
+                                                                                             : "?";
+    const bool percent = style.name == "number:percentage-style";
+    if ((!percent && style.name != "number:number-style") || style.children.empty() ||
+        style.children.size() != (percent ? 2u : 1u))
+        return "?";
+    const Element &digits = style.children[0];
+    const auto places = digits.attributes.find("number:decimal-places");
+    if (places == digits.attributes.end() ||
+        !is(digits, "number:min-decimal-places", places->second.c_str()) ||
+        !is(digits, "number:min-integer-digits", "1"))
+        return "?";
+    std::string format = "0";
+    if (const std::size_t decimals = std::stoul(places->second); decimals > 0)
+        format += "." + std::string(decimals, '0');
+    if (digits.name == "number:scientific-number" && !percent &&
+        is(digits, "number:min-exponent-digits", "2"))
+        format += "E+00";
+    else if (digits.name != "number:number")
+        return "?";
+    if (percent) {
+        if (style.children[1].name != "number:text" || style.children[1].text != " %")
+            return "?";
+        format += " %";
+    }
+    return format;
+}
+
+// The spreadsheet in an embedded sheet's zip, read as htmlRows reads the HTML: each cell's
+// text (texts), and each cell as a spreadsheet takes it (kinds): "T:" and the text for a cell
+// in the text format, "N:" and office:value for a number whose format shows the decimals of
+// its text and whose type says whether it is a percentage, "?:" for any other. With the
+// columns' widths as written ("310pt").
+struct SheetRows
+{
+    Rows texts, kinds;
+    std::vector<std::string> widths;
+};
+inline std::optional<SheetRows> sheetRows(std::string_view zip, std::string &error)
+{
+    const std::optional<std::vector<ZipFile>> files = storedFiles(zip, error);
+    if (!files)
+        return std::nullopt;
+    std::vector<std::string> names;
+    for (const ZipFile &file : *files)
+        names.push_back(file.name);
+    if (names != std::vector<std::string>{"mimetype", "META-INF/manifest.xml", "content.xml",
+                                          "styles.xml"} ||
+        (*files)[0].bytes != "application/vnd.oasis.opendocument.spreadsheet") {
+        error = "not the files of a spreadsheet, its media type first";
+        return std::nullopt;
+    }
+    std::map<std::string, Element> parts;
+    for (std::size_t i = 1; i < files->size(); ++i) {
+        XmlReader reader((*files)[i].bytes, false);
+        std::optional<Element> root = reader.document();
+        if (!root) {
+            error = (*files)[i].name + " is not well-formed XML: " + reader.error;
+            return std::nullopt;
+        }
+        parts.emplace((*files)[i].name, std::move(*root));
+    }
+    std::map<std::string, std::string> listed;
+    for (const Element &entry : parts["META-INF/manifest.xml"].children)
+        listed[entry.attributes.at("manifest:full-path")] =
+            entry.attributes.at("manifest:media-type");
+    if (listed !=
+        std::map<std::string, std::string>{{"/", "application/vnd.oasis.opendocument.spreadsheet"},
+                                           {"content.xml", "text/xml"},
+                                           {"styles.xml", "text/xml"}}) {
+        error = "a manifest that does not list the spreadsheet's parts";
+        return std::nullopt;
+    }
+    const auto child = [](const Element &e, const std::string &name) -> const Element * {
+        for (const Element &c : e.children)
+            if (c.name == name)
+                return &c;
+        return nullptr;
+    };
+    const Element &content = parts["content.xml"];
+    const Element *styles = child(content, "office:automatic-styles");
+    const Element *body = child(content, "office:body");
+    const Element *sheet = body ? child(*body, "office:spreadsheet") : nullptr;
+    const Element *table = sheet ? child(*sheet, "table:table") : nullptr;
+    if (!styles || !table) {
+        error = "content.xml has no styles or no table";
+        return std::nullopt;
+    }
+    // Each cell style's format, through its data style; each column style's width.
+    std::map<std::string, std::string> formats, cellFormats, widths;
+    for (const Element &style : styles->children)
+        if (style.name != "style:style")
+            formats[style.attributes.at("style:name")] = odfFormat(style);
+    for (const Element &style : styles->children) {
+        if (style.name != "style:style")
+            continue;
+        const std::string &name = style.attributes.at("style:name");
+        const std::string &family = style.attributes.at("style:family");
+        if (family == "table-cell") {
+            const auto data = formats.find(style.attributes.at("style:data-style-name"));
+            cellFormats[name] = data == formats.end() ? "?" : data->second;
+        } else if (const Element *column = child(style, "style:table-column-properties");
+                   family == "table-column" && column) {
+            widths[name] = column->attributes.at("style:column-width");
+        }
+    }
+    SheetRows rows;
+    for (const Element &part : table->children) {
+        if (part.name == "table:table-column") {
+            rows.widths.push_back(widths[part.attributes.at("table:style-name")]);
+            continue;
+        }
+        rows.texts.emplace_back();
+        rows.kinds.emplace_back();
+        for (const Element &cell : part.children) {
+            const auto attribute = [&cell](const char *name) {
+                const auto found = cell.attributes.find(name);
+                return found == cell.attributes.end() ? std::string() : found->second;
+            };
+            const std::string format = cellFormats[attribute("table:style-name")];
+            const std::string type = attribute("office:value-type");
+            const Element *p = child(cell, "text:p");
+            const std::string text = p ? paragraphText(*p) : "";
+            std::string kind = "?:" + type + " " + format + " " + text;
+            if (cell.attributes.empty() && cell.children.empty())
+                kind = ""; // no cell, where a row has none
+            else if (format == "@" && (type == "string" || (type.empty() && !p)))
+                kind = "T:" + text;
+            else if ((type == "float" || type == "percentage") && format == formatShown(text) &&
+                     (type == "percentage") == format.ends_with(" %"))
+                kind = "N:" + attribute("office:value");
+            rows.texts.back().push_back(text);
+            rows.kinds.back().push_back(kind);
+        }
+    }
+    rows.texts = trimmed(rows.texts);
+    rows.kinds = trimmed(rows.kinds);
+    return rows;
+}
+
+// What is wrong with a table's four forms, or nothing: each must parse, and the text, the
+// HTML, Gnumeric's range and the embedded sheet must hold the same cells. A text cell is the
+// same text in all four; a number the same text in the text, the HTML and the sheet, and the
+// same value in the HTML, Gnumeric's range and the sheet.
 inline std::string disagreement(const std::string &text, const std::string &framed,
-                                const std::string &gnumeric)
+                                const std::string &gnumeric, const std::string &sheet)
 {
     XmlReader range(gnumeric, false);
     const std::optional<Element> rangeRoot = range.document();
@@ -364,6 +633,14 @@ inline std::string disagreement(const std::string &text, const std::string &fram
     if (htmlCells->kinds != *gnumericCells)
         return "the HTML and Gnumeric's range differ:\n" + shown(htmlCells->kinds) + "--\n" +
                shown(*gnumericCells);
+    const std::optional<SheetRows> sheetCells = sheetRows(sheet, error);
+    if (!sheetCells)
+        return "the embedded sheet: " + error;
+    // A table of no rows is a sheet of one empty row.
+    if (!(noRows && sheetCells->texts == Rows{{}}) &&
+        (sheetCells->texts != htmlCells->texts || sheetCells->kinds != htmlCells->kinds))
+        return "the HTML and the embedded sheet differ:\n" + shown(htmlCells->kinds) + "--\n" +
+               shown(sheetCells->kinds);
     return {};
 }
 

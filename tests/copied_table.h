@@ -3,8 +3,10 @@
 #pragma once
 
 // A table the window copied, read back from the clipboard as a spreadsheet would read it: its
-// HTML (on X11 in the frame LibreOffice takes), and Gnumeric's own range.
+// HTML (on X11 in the frame LibreOffice takes), Gnumeric's own range, and on X11 the embedded
+// sheet Calc takes before them.
 
+#include "tests/copied_forms.h"
 #include "ui/clipboard_table.h"
 
 #include <QByteArray>
@@ -128,6 +130,30 @@ inline QStringList copiedHtmlRows(const QMimeData &copied)
 #else
     return htmlRows(framedDocument(copied.data(officeHtmlType)));
 #endif
+}
+
+// The rows of the embedded sheet, each cell written as htmlRows writes it, once the zip and
+// its spreadsheet read as copied::sheetRows reads them.
+inline QStringList embeddedSheetRows(const QByteArray &zip)
+{
+    std::string error;
+    const std::optional<copied::SheetRows> sheet =
+        copied::sheetRows(std::string_view(zip.constData(), std::size_t(zip.size())), error);
+    if (!sheet)
+        return {QString::fromStdString("(" + error + ")")};
+    QStringList rows;
+    for (std::size_t r = 0; r < sheet->kinds.size(); ++r) {
+        QStringList cells;
+        for (std::size_t c = 0; c < sheet->kinds[r].size(); ++c) {
+            const QString kind = QString::fromStdString(sheet->kinds[r][c]);
+            const QString text = QString::fromStdString(sheet->texts[r][c]);
+            cells << (kind.startsWith("N:")
+                          ? (text.endsWith(" %") ? "P:" : "N:") + text + u'|' + kind.mid(2)
+                          : kind);
+        }
+        rows << cells.join(u'\t');
+    }
+    return rows;
 }
 
 // What Gnumeric is to read for rows written as htmlRows writes them.

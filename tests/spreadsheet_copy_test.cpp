@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // A table written in the clipboard's forms for a spreadsheet, byte for byte: its text, its
-// HTML, that HTML in the frame of byte offsets, and Gnumeric's range.
+// HTML, that HTML in the frame of byte offsets, Gnumeric's range, and the embedded sheet's
+// content and zip.
 #include "calc/spreadsheet_copy.h"
+#include "calc/stored_zip.h"
 #include "tests/copied_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -45,7 +48,8 @@ enum class Form
     Text,
     Html,
     FramedHtml,
-    Gnumeric
+    Gnumeric,
+    SheetContent
 };
 
 std::string written(Form form, const TableRows &rows)
@@ -59,6 +63,8 @@ std::string written(Form form, const TableRows &rows)
         return calc::framedHtml(calc::tableHtml(rows));
     case Form::Gnumeric:
         return calc::gnumericRange(rows);
+    case Form::SheetContent:
+        return calc::sheetContent(rows);
     }
     return {};
 }
@@ -89,6 +95,11 @@ TEST_P(TableWritten, ByteForByte)
 TableRows noRows()
 {
     return {};
+}
+
+TableRows spacesAndEmptyTexts()
+{
+    return {{}, {Cell::ofText(" a  b   "), Cell::ofText(""), Cell::ofText(" ")}};
 }
 
 const std::string htmlHead =
@@ -140,6 +151,62 @@ const std::string smallRows =
 const std::string gnumericHead =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<gnm:ClipboardRange xmlns:gnm=\"http://www.gnumeric.org/v10.dtd\" ";
+
+// The embedded sheet's content.xml: its namespaces, the columns' styles of their widths for
+// Calc, the text format and a number style a form of number, each with its cell style.
+const std::string sheetHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content"
+    " xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\""
+    " xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\""
+    " xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\""
+    " xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\""
+    " xmlns:number=\"urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0\""
+    " office:version=\"1.3\">\n<office:automatic-styles>\n";
+std::string sheetColumnStyles(const std::vector<int> &points)
+{
+    std::string styles;
+    for (std::size_t c = 0; c < points.size(); ++c)
+        styles += "<style:style style:name=\"co" + std::to_string(c + 1) +
+                  "\" style:family=\"table-column\"><style:table-column-properties "
+                  "style:column-width=\"" +
+                  std::to_string(points[c]) + "pt\"/></style:style>\n";
+    return styles;
+}
+std::string sheetCellStyle(const std::string &name)
+{
+    return "<style:style style:name=\"ce" + name +
+           "\" style:family=\"table-cell\" style:parent-style-name=\"Default\" "
+           "style:data-style-name=\"" +
+           name + "\"/>\n";
+}
+const std::string sheetTextStyle =
+    "<number:text-style style:name=\"T\"><number:text-content/></number:text-style>\n" +
+    sheetCellStyle("T");
+std::string sheetDigits(int decimals)
+{
+    const std::string places = std::to_string(decimals);
+    return "number:decimal-places=\"" + places + "\" number:min-decimal-places=\"" + places +
+           "\" number:min-integer-digits=\"1\"";
+}
+std::string sheetColumns(std::size_t count)
+{
+    std::string columns;
+    for (std::size_t c = 1; c <= count; ++c)
+        columns += "<table:table-column table:style-name=\"co" + std::to_string(c) + "\"/>\n";
+    return columns;
+}
+const std::string sheetTextCell =
+    "<table:table-cell table:style-name=\"ceT\" office:value-type=\"string\"><text:p>";
+std::string sheetNumberCell(const std::string &style, const std::string &type,
+                            const std::string &value, const std::string &shown)
+{
+    return "<table:table-cell table:style-name=\"ce" + style + "\" office:value-type=\"" + type +
+           "\" office:value=\"" + value + "\"><text:p>" + shown + "</text:p></table:table-cell>";
+}
+const std::string sheetBody = "</office:automatic-styles>\n<office:body><office:spreadsheet>\n"
+                              "<table:table table:name=\"Sheet1\">\n";
+const std::string sheetEnd =
+    "</table:table>\n</office:spreadsheet></office:body></office:document-content>\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TableWritten,
@@ -210,6 +277,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "ValueFormat=\"0.0 %\">-0.182</gnm:Cell>\n"
                     "</gnm:Cells>\n"
                     "</gnm:ClipboardRange>\n"},
+        // The number styles in the order of their names; the E form's exponent two digits
+        // at least.
+        Written{
+            "SheetContentOfASmallTable", smallTable, Form::SheetContent,
+            sheetHead + sheetColumnStyles({104, 119, 64, 64}) + sheetTextStyle +
+                "<number:number-style style:name=\"E14\"><number:scientific-number " +
+                sheetDigits(14) + " number:min-exponent-digits=\"2\"/></number:number-style>\n" +
+                sheetCellStyle("E14") + "<number:number-style style:name=\"N1\"><number:number " +
+                sheetDigits(1) + "/></number:number-style>\n" + sheetCellStyle("N1") +
+                "<number:number-style style:name=\"N2\"><number:number " + sheetDigits(2) +
+                "/></number:number-style>\n" + sheetCellStyle("N2") +
+                "<number:percentage-style style:name=\"P1\"><number:number " + sheetDigits(1) +
+                "/><number:text> %</number:text></number:percentage-style>\n" +
+                sheetCellStyle("P1") + sheetBody + sheetColumns(4) + "<table:table-row>" +
+                sheetTextCell + "Сравнение «ЗОЛК»</text:p></table:table-cell>" + sheetTextCell +
+                "24.12.2026</text:p></table:table-cell></table:table-row>\n" + "<table:table-row>" +
+                sheetTextCell + "Цена</text:p></table:table-cell>" +
+                sheetNumberCell("N1", "float", "150.5", "150,5") + sheetTextCell +
+                "коп.</text:p></table:table-cell></table:table-row>\n" + "<table:table-row>" +
+                sheetTextCell + "Доля: катод</text:p></table:table-cell>" +
+                sheetNumberCell("N2", "float", "2.32", "2,32") + sheetTextCell +
+                "руб</text:p></table:table-cell>" +
+                sheetNumberCell("P1", "percentage", "0.420", "42,0 %") +
+                "</table:table-row>\n<table:table-row>" + sheetTextCell +
+                "&lt;b&gt;&quot;A&quot; &amp; 'B'&lt;/b&gt;</text:p></table:table-cell>"
+                "</table:table-row>\n<table:table-row>" +
+                sheetTextCell + "Итог</text:p></table:table-cell>" +
+                sheetNumberCell("E14", "float", "-3.88888888888889E15", "-3,88888888888889E15") +
+                sheetTextCell + "?</text:p></table:table-cell></table:table-row>\n" + sheetEnd},
+        // A space at either end of a text and after another is <text:s/>, which a reader
+        // keeps; an empty text is a cell in the text format with no paragraph; an empty row
+        // has a cell.
+        Written{"SheetContentOfSpacesAndEmptyTexts", spacesAndEmptyTexts, Form::SheetContent,
+                sheetHead + sheetColumnStyles({64, 64, 64}) + sheetTextStyle + sheetBody +
+                    sheetColumns(3) + "<table:table-row><table:table-cell/></table:table-row>\n" +
+                    "<table:table-row>" + sheetTextCell +
+                    "<text:s/>a <text:s/>b<text:s text:c=\"3\"/></text:p></table:table-cell>" +
+                    "<table:table-cell table:style-name=\"ceT\"/>" + sheetTextCell +
+                    "<text:s/></text:p></table:table-cell></table:table-row>\n" + sheetEnd},
+        // A table has a row, and a row a cell.
+        Written{"SheetContentOfNoRows", noRows, Form::SheetContent,
+                sheetHead + sheetTextStyle + sheetBody +
+                    "<table:table-row><table:table-cell/></table:table-row>\n" + sheetEnd},
         Written{"TextOfNoRows", noRows, Form::Text, "\n"},
         Written{"FramedHtmlOfNoRows", noRows, Form::FramedHtml,
                 "Version:0.9\r\n"
@@ -285,6 +395,72 @@ INSTANTIATE_TEST_SUITE_P(Tables, FramedHtml,
                                          Framed{"OddTexts", oddTexts}, Framed{"NoRows", noRows},
                                          Framed{"ALongTableQuotingItsTags", longTable}),
                          [](const testing::TestParamInfo<Framed> &info) {
+                             return std::string(info.param.name);
+                         });
+
+// The embedded sheet's zip: a spreadsheet's four files, stored, its media type first; its
+// content the table's; its cells, read back, in their places with their kinds, and its
+// columns as wide as Calc's.
+TEST(EmbeddedSheet, IsTheTablesSpreadsheetInItsZip)
+{
+    const TableRows rows = smallTable();
+    std::string error;
+    const std::optional<std::vector<copied::ZipFile>> files =
+        copied::storedFiles(calc::embeddedSheet(rows), error);
+    ASSERT_TRUE(files) << error;
+    std::vector<std::string> names;
+    for (const copied::ZipFile &file : *files)
+        names.push_back(file.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"mimetype", "META-INF/manifest.xml", "content.xml",
+                                               "styles.xml"}));
+    ASSERT_EQ(files->size(), 4u);
+    EXPECT_EQ((*files)[0].bytes, "application/vnd.oasis.opendocument.spreadsheet");
+    EXPECT_EQ((*files)[0].crc, 0x8A396C85u);
+    EXPECT_EQ((*files)[2].bytes, calc::sheetContent(rows));
+    EXPECT_EQ((*files)[2].crc, calc::crc32(calc::sheetContent(rows)));
+
+    const std::optional<copied::SheetRows> sheet =
+        copied::sheetRows(calc::embeddedSheet(rows), error);
+    ASSERT_TRUE(sheet) << error;
+    EXPECT_EQ(sheet->kinds, (copied::Rows{{"T:Сравнение «ЗОЛК»", "T:24.12.2026"},
+                                          {"T:Цена", "N:150.5", "T:коп."},
+                                          {"T:Доля: катод", "N:2.32", "T:руб", "N:0.420"},
+                                          {"T:<b>\"A\" & 'B'</b>"},
+                                          {"T:Итог", "N:-3.88888888888889E15", "T:?"}}));
+    EXPECT_EQ(sheet->texts[2][3], "42,0 %");
+    std::vector<std::string> widths;
+    for (int points : calc::columnWidths(rows, calc::Receiver::calc))
+        widths.push_back(std::to_string(points) + "pt");
+    EXPECT_EQ(sheet->widths, widths);
+}
+
+struct Size
+{
+    const char *name;
+    TableRows (*rows)();
+    calc::SheetSize size; // hundredths of a millimetre
+};
+
+void PrintTo(const Size &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class EmbeddedSize : public testing::TestWithParam<Size>
+{
+};
+
+TEST_P(EmbeddedSize, IsTheColumnsForCalcAndItsRows)
+{
+    EXPECT_EQ(calc::embeddedSize(GetParam().rows()), GetParam().size);
+}
+
+// 104, 119, 64 and 64 pt are 36,69, 41,98, 22,58 and 22,58 mm (64 pt is Calc's 2,258 cm);
+// Calc's row is 4,52 mm high.
+INSTANTIATE_TEST_SUITE_P(Tables, EmbeddedSize,
+                         testing::Values(Size{"ASmallTable", smallTable, {12383, 2260}},
+                                         Size{"NoRowsIsOneEmptyRow", noRows, {0, 452}}),
+                         [](const testing::TestParamInfo<Size> &info) {
                              return std::string(info.param.name);
                          });
 
@@ -378,7 +554,7 @@ TEST_P(ControlCharacters, AreWrittenAlikeInEveryForm)
     EXPECT_EQ(copied::textRows(text).size(), rows.size());
     EXPECT_EQ(copied::textRows(text)[1][1], c.copied);
     EXPECT_EQ(copied::disagreement(text, calc::framedHtml(calc::tableHtml(rows)),
-                                   calc::gnumericRange(rows)),
+                                   calc::gnumericRange(rows), calc::embeddedSheet(rows)),
               "");
 }
 
@@ -401,6 +577,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldText{"BytesThatAreNotUtf8", "a\xff\xc3(\xed\xa0\x80\xf4\x90\x80\x80\xc0\xafz",
                   "a\uFFFD\uFFFD(\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
         FieldText{"NonCharactersXmlCannotHold", "\uFFFE\uFFFF\uFFFD", "\uFFFD\uFFFD\uFFFD"},
+        // The embedded sheet writes these spaces as <text:s/>, and a reader keeps them.
+        FieldText{"SpacesAtTheEndsAndInARun", "  8  9 ", "  8  9 "},
         FieldText{"MarkupAndPrintableCharacters", "<&>\"' «12,5» \u0085 \U0001F600",
                   "<&>\"' «12,5» \u0085 \U0001F600"}),
     [](const testing::TestParamInfo<FieldText> &info) { return std::string(info.param.name); });
@@ -441,7 +619,9 @@ TEST_P(NumbersADoubleCannotHold, GoAsTheirText)
     if (c.asNumber) {
         EXPECT_NE(range.find("\">" + c.cell.value + "</gnm:Cell>"), std::string::npos);
     }
-    EXPECT_EQ(copied::disagreement(calc::tableText(rows), calc::framedHtml(html), range), "");
+    EXPECT_EQ(copied::disagreement(calc::tableText(rows), calc::framedHtml(html), range,
+                                   calc::embeddedSheet(rows)),
+              "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -542,7 +722,7 @@ TEST_P(FormsAgree, CellForCell)
 {
     const TableRows rows = GetParam().rows();
     EXPECT_EQ(copied::disagreement(calc::tableText(rows), calc::framedHtml(calc::tableHtml(rows)),
-                                   calc::gnumericRange(rows)),
+                                   calc::gnumericRange(rows), calc::embeddedSheet(rows)),
               "");
 }
 

@@ -429,6 +429,13 @@ void WindowFiguresTest::copyEstimate()
     QVERIFY(!copied->hasHtml());
     // Gnumeric's range: the same cells, a number with the format of its shown decimals.
     QCOMPARE(gnumericRows(copied->data(gnumericType)), asGnumericRows(expected));
+    // The embedded sheet Calc takes first: the same cells, and the descriptor that has Calc
+    // paste them as cells, its size given.
+    QCOMPARE(embeddedSheetRows(copied->data(officeSheetType)), expected);
+    static const QRegularExpression descriptor(
+        "^" + QRegularExpression::escape(officeDescriptorStart) +
+        R"(;viewaspect="1";width="[1-9]\d*";height="[1-9]\d*";posx="0";posy="0"$)");
+    QCOMPARE(copied->formats().filter(descriptor).size(), 1);
 #endif
 }
 

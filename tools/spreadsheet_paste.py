@@ -5,7 +5,8 @@
 #   spreadsheet_paste.py lo-wait PIPE         waits until Calc's new document is ready
 #   spreadsheet_paste.py lo-save PIPE FILE    saves that document as .ods, writes beside it the
 #                                             width Calc itself would give each pasted cell
-#                                             (needed.tsv), and closes Calc
+#                                             (needed.tsv) and the objects pasted onto the sheet
+#                                             instead of cells (objects.txt), and closes Calc
 #   spreadsheet_paste.py report WORK          prints, per run in WORK, each cell against the
 #                                             window's text on the clipboard
 #
@@ -72,11 +73,20 @@ def lo_save(pipe, path):
     filter_name.Name, filter_name.Value = "FilterName", "calc8"
     doc.storeToURL(uno.systemPathToFileUrl(str(Path(path).resolve())), (filter_name,))
     write_needed_widths(doc, Path(path).parent / "needed.tsv")
+    write_objects(doc, Path(path).parent / "objects.txt")
     doc.setModified(False)
     try:
         desktop.terminate()
     except Exception:
         pass  # the bridge goes down with the office
+
+
+def write_objects(doc, path):
+    """The shapes on the first sheet, a line each: an embedded spreadsheet that Calc inserted as
+    an object rather than pasting its cells would be one."""
+    page = doc.getSheets().getByIndex(0).getDrawPage()
+    path.write_text("".join("%s\n" % page.getByIndex(i).getShapeType()
+                            for i in range(page.getCount())))
 
 
 def write_needed_widths(doc, path):
@@ -98,7 +108,7 @@ def write_needed_widths(doc, path):
             if source.getType().value == "EMPTY":
                 continue
             sheet.copyRange(target, source.getRangeAddress())
-            # Calc's paste wraps every text; unwrapped, its optimal width is the text's own.
+            # Calc's HTML paste wraps every text; unwrapped, its optimal width is the text's own.
             scratch.getCellByPosition(0, 0).IsTextWrapped = False
             column.OptimalWidth = True
             lines.append("%d\t%d\t%d" % (row, col, column.Width))
@@ -376,6 +386,10 @@ def report(work):
             (run / "dialogs.txt").exists() else []
         for d in filter(None, dialogs):
             print("  asked: «%s» (answered with its defaults)" % d)
+        if (run / "objects.txt").exists():
+            objects = (run / "objects.txt").read_text().split()
+            print("  " + ("pasted as cells, no object on the sheet" if not objects else
+                          "PASTED %d OBJECTS: %s" % (len(objects), ", ".join(objects))))
         bad = 0
         for key in sorted(set(window) | set(cells)):
             address = "%s%d" % (column_name(key[1]), key[0] + 1)
@@ -395,22 +409,53 @@ def report(work):
                                              "  = " + value if value != "" else "", result))
         print("  %s" % ("every cell as the window shows it" if bad == 0 else
                         "%d cells differ from the window" % bad))
-        report_layout(run, window_rows,
-                      widths["html" if (run / "pasted.ods").exists() else "gnumeric"])
+        report_layout(run, window_rows, asked_for(taken, widths))
         print()
 
 
+EMBED_SOURCE = "application/x-openoffice-embed-source-xml"
+
+
 def asked_widths(work):
-    """The columns' widths in points as the clipboard's HTML and Gnumeric range give them."""
-    asked = {"html": [], "gnumeric": []}
+    """The columns' widths in points as the clipboard's HTML, Gnumeric range and embedded
+    sheet give them, by the flavour's MIME type."""
+    asked = {}
     for line in (work / "clipboard" / "flavours.txt").read_text().splitlines():
         name, target = line.split("\t", 1)
-        data = (work / "clipboard" / name).read_bytes().decode("utf-8", "replace")
+        raw = (work / "clipboard" / name).read_bytes()
+        data = raw.decode("utf-8", "replace")
         if target.startswith("application/x-openoffice-html-simple"):
-            asked["html"] = [float(w) for w in re.findall(r'<col [^>]*style="width:([0-9.]+)pt"', data)]
+            asked[target] = [float(w) for w in re.findall(r'<col [^>]*style="width:([0-9.]+)pt"', data)]
         elif target == "application/x-gnumeric":
-            asked["gnumeric"] = [float(w) for w in re.findall(r'<gnm:ColInfo [^>]*Unit="([0-9.]+)"', data)]
+            asked[target] = [float(w) for w in re.findall(r'<gnm:ColInfo [^>]*Unit="([0-9.]+)"', data)]
+        elif target.startswith(EMBED_SOURCE) and raw:
+            asked[target] = sheet_widths(raw)
     return asked
+
+
+def sheet_widths(zip_bytes):
+    """The widths of an embedded sheet's columns in points, in their order."""
+    import io
+    with zipfile.ZipFile(io.BytesIO(zip_bytes)) as z:
+        root = ET.fromstring(z.read("content.xml"))
+    sizes = {}
+    for style in root.iter("{%s}style" % STYLE):
+        props = style.find("{%s}table-column-properties" % STYLE)
+        if props is not None:
+            sizes[style.get("{%s}name" % STYLE)] = points(props.get("{%s}column-width" % STYLE))
+    widths = []
+    for column in root.iter("{%s}table-column" % TABLE):
+        repeat = int(column.get("{%s}number-columns-repeated" % TABLE, "1"))
+        widths += [sizes.get(column.get("{%s}style-name" % TABLE))] * repeat
+    return widths
+
+
+def asked_for(taken, asked):
+    """The widths the flavour a program took asked for: the first it took that gives any."""
+    for flavour in taken:
+        if flavour in asked:
+            return asked[flavour]
+    return []
 
 
 def report_layout(run, window_rows, asked):

@@ -5,12 +5,13 @@
 # «Рассчитать», copies the estimate with Ctrl+Shift+C, then pastes it with Ctrl+V at A1 into
 # LibreOffice Calc and into Gnumeric, each under en_US, de_DE and ru_RU, saves each paste and
 # prints, per program and locale, the clipboard flavour the program took, any dialog it asked
-# on the way, and per cell: the address, the type (float, percentage, date, string …), the text
-# the spreadsheet shows, the value, and whether it is what the window shows (the clipboard's
-# plain text is the window's text, cell for cell); then each pasted column's width, against the
-# width the clipboard asked for and, in Calc, against the width Calc itself measures for the
-# widest cell that has to fit (a number, or a text another cell follows), and the pasted rows'
-# heights against one line's (an empty row's).
+# on the way, whether Calc pasted cells or put an object on the sheet, and per cell: the
+# address, the type (float, percentage, date, string …), the text the spreadsheet shows, the
+# value, and whether it is what the window shows (the clipboard's plain text is the window's
+# text, cell for cell); then each pasted column's width, against the width the flavour it took
+# asked for and, in Calc, against the width Calc itself measures for the widest cell that has
+# to fit (a number, or a text another cell follows), and the pasted rows' heights against one
+# line's (an empty row's).
 #
 #   tools/spreadsheet_paste.sh [PROGRAM]     (default build/ui/zolk-cost)
 #   tools/spreadsheet_paste.sh --clipboard-from CMD

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QMimeData>
+#include <QString>
 #include <QStringDecoder>
 
 namespace {
@@ -19,6 +20,15 @@ QString textOf(const std::string &bytes)
 
 } // namespace
 
+QString officeDescriptorType(const calc::TableRows &rows)
+{
+    const calc::SheetSize size = calc::embeddedSize(rows);
+    return QString::fromLatin1(officeDescriptorStart) +
+           QStringLiteral(";viewaspect=\"1\";width=\"%1\";height=\"%2\";posx=\"0\";posy=\"0\"")
+               .arg(size.width)
+               .arg(size.height);
+}
+
 QMimeData *tableMimeData(const calc::TableRows &rows)
 {
     auto *data = new QMimeData;
@@ -33,6 +43,13 @@ QMimeData *tableMimeData(const calc::TableRows &rows)
                   QByteArray::fromStdString(calc::framedHtml(calc::tableHtml(rows))));
     data->setData(QString::fromLatin1(gnumericType),
                   QByteArray::fromStdString(calc::gnumericRange(rows)));
+    // Calc takes its own form of copied cells before the HTML, and it alone pastes them
+    // without wrapping each text into a column two centimetres wide. It pastes them as cells
+    // only when the descriptor names Calc (else it embeds an object); the descriptor's bytes
+    // are left empty, as LibreOffice reads it from its MIME type. Gnumeric takes its range first.
+    data->setData(QString::fromLatin1(officeSheetType),
+                  QByteArray::fromStdString(calc::embeddedSheet(rows)));
+    data->setData(officeDescriptorType(rows), QByteArray());
 #endif
     return data;
 }
