@@ -439,6 +439,22 @@ private slots:
         QVERIFY(labelled > 2);
     }
 
+    void linesStandOut_data()
+    {
+        eachPalette([](auto name, auto c) { QTest::newRow(name) << c; });
+    }
+    void linesStandOut()
+    {
+        // Each model's line and markers, told apart by hue, marker and dashes, each against the
+        // plot it is drawn on.
+        QFETCH(Colours, colours);
+        usePalette(colours);
+        auto *chart = comparison()->findChild<ComparisonChart *>("chart");
+        const QColor base = chart->palette().color(QPalette::Base);
+        for (int series = 0; series < int(catalogue::models.size()); ++series)
+            VERIFY_CONTRAST(chart->colour(series), base, boundaryContrast);
+    }
+
     void programTextsReadable_data()
     {
         eachPalette([](auto name, auto c) { QTest::newRow(name) << c; });

@@ -441,7 +441,10 @@ qreal ComparisonChart::lineWidth(int series) const
 
 QColor ComparisonChart::colour(int series) const
 {
-    return QColor::fromRgb(styleOf(colours, series));
+    // A line and its markers at a graphic's 3 : 1 against the plot in every palette, each keeping
+    // the hue that tells it apart.
+    return readableColour(QColor::fromRgb(styleOf(colours, series)),
+                          {{palette().color(QPalette::Base), 3.0}});
 }
 
 std::optional<qreal> ComparisonChart::currentThicknessPosition() const
