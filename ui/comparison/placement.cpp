@@ -69,19 +69,46 @@ QList<QRect> freeRooms(const QRect &screen, const QList<QRect> &keepClear)
         tops << k.bottom() + 1;
         bottoms << k.top() - 1;
     }
-    const auto clear = [&inside](const QRect &room) {
-        return std::ranges::none_of(inside, [&room](const QRect &k) { return k.intersects(room); });
-    };
+    // Every combination of those edges is tried, in this order; what rules one out is worked
+    // out once for the edges already chosen, so that the tries cost little.
     QList<QRect> rooms;
-    for (int left : lefts)
-        for (int right : rights)
-            for (int top : tops)
+    QList<QRect> across; // of `inside`, those the columns between `left` and `right` meet
+    for (int left : lefts) {
+        if (left < screen.left())
+            continue;
+        for (int right : rights) {
+            if (right < left || right > screen.right())
+                continue;
+            across.clear();
+            for (const QRect &k : inside)
+                if (spansOverlap(k.left(), k.right(), left, right))
+                    across << k;
+            for (int top : tops) {
+                if (top < screen.top())
+                    continue;
+                // A room from `top` is clear down to the first of those below it, and never
+                // where one of them holds the top row.
+                int lowest = screen.bottom();
+                bool blocked = false;
+                for (const QRect &k : across) {
+                    if (k.top() <= top && k.bottom() >= top)
+                        blocked = true;
+                    else if (k.top() > top)
+                        lowest = std::min(lowest, k.top() - 1);
+                }
+                if (blocked)
+                    continue;
+                // Its bottom edge can grow unless it is that row (or the screen's last).
                 for (int bottom : bottoms) {
+                    if (bottom != lowest)
+                        continue;
                     const QRect room(QPoint(left, top), QPoint(right, bottom));
-                    if (room.isValid() && screen.contains(room) && clear(room) &&
-                        cannotGrow(room, screen, inside) && !rooms.contains(room))
+                    if (cannotGrow(room, screen, inside) && !rooms.contains(room))
                         rooms << room;
                 }
+            }
+        }
+    }
     return rooms;
 }
 

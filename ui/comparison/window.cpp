@@ -7,6 +7,7 @@
 #include "ui/clipboard_table.h"
 #include "ui/comparison/chart.h"
 #include "ui/comparison/placement.h"
+#include "ui/comparison/wrapped_line.h"
 #include "ui/countdown.h"
 #include "ui/platform/accessibility.h"
 #include "ui/qt_text.h"
@@ -110,11 +111,8 @@ void ComparisonWindow::createControls()
     // cheapest; the table has the focus first.
     chart->setFocusPolicy(Qt::TabFocus);
 
-    basis = new QLabel(this);
+    basis = new WrappedLine(this);
     basis->setObjectName(QStringLiteral("basis"));
-    basis->setWordWrap(true);
-    basis->setTextFormat(Qt::PlainText);
-    basis->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     problems = new QLabel(this);
     problems->setObjectName(QStringLiteral("problems"));

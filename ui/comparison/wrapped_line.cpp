@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
+// SPDX-License-Identifier: MIT
+#include "ui/comparison/wrapped_line.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+// QTextDocument::adjustSize's square root: the largest whole number whose square is at most n.
+uint wholeRoot(uint n)
+{
+    uint root = 0;
+    while ((root + 1) * (root + 1) <= n)
+        ++root;
+    return root;
+}
+
+// The direction a document gives its block of this text: that of the first letter with one.
+Qt::LayoutDirection directionOf(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t character = text[i].unicode();
+        if (QChar::isHighSurrogate(character) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            character = QChar::surrogateToUcs4(text[i].unicode(), text[++i].unicode());
+        switch (QChar::direction(character)) {
+        case QChar::DirL:
+            return Qt::LeftToRight;
+        case QChar::DirR:
+        case QChar::DirAL:
+            return Qt::RightToLeft;
+        default:
+            break;
+        }
+    }
+    return Qt::LeftToRight;
+}
+
+// Qt's text layouts count in 64ths of a pixel, cutting off what is finer, and so does this.
+struct Fixed
+{
+    int sixtyFourths = 0;
+
+    static Fixed of(qreal pixels) { return {int(pixels * 64)}; }
+    qreal pixels() const { return sixtyFourths / qreal(64); }
+    Fixed &operator+=(Fixed other)
+    {
+        sixtyFourths += other.sixtyFourths;
+        return *this;
+    }
+    friend Fixed operator+(Fixed a, Fixed b) { return a += b; }
+    friend auto operator<=>(Fixed, Fixed) = default;
+};
+
+// The alignment QLabel keeps: its own, with the flag that it wraps words.
+Qt::Alignment wrappedAlignment(Qt::Alignment alignment)
+{
+    return Qt::Alignment(QFlag(int(alignment) | Qt::TextWordWrap));
+}
+
+} // namespace
+
+WrappedLine::WrappedLine(QWidget *parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+WrappedLine::~WrappedLine() = default;
+
+bool WrappedLine::ownLayout() const
+{
+    // QLabel lays such a text out in a document of one block; a line separator stays in it.
+    static const QString otherBlocks = QStringLiteral("\n\r\t\u2029\ufdd0\ufdd1");
+    const QString &shown = text();
+    return wordWrap() && textFormat() == Qt::PlainText &&
+           (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
+           !shown.isEmpty() &&
+           std::none_of(shown.begin(), shown.end(),
+                        [](QChar c) { return otherBlocks.contains(c); }) &&
+           styleSheet().isEmpty() && qApp->styleSheet().isEmpty();
+}
+
+WrappedLine::Paragraph &WrappedLine::paragraph() const
+{
+    if (!now || now->text != text() || now->font != font()) {
+        now = std::make_unique<Paragraph>();
+        now->text = text();
+        now->font = font();
+        now->lines.setText(now->text);
+        now->lines.setFont(now->font);
+        // The option QLabel gives its document, as the document gives it to the block.
+        const Qt::LayoutDirection direction = directionOf(now->text);
+        QTextOption option;
+        option.setTabStopDistance(80);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(direction);
+        option.setAlignment(QStyle::visualAlignment(direction, wrappedAlignment(alignment())));
+        now->lines.setTextOption(option);
+        // Kept shaped between layouts at other widths.
+        now->lines.setCacheEnabled(true);
+    }
+    return *now;
+}
+
+WrappedLine::Paragraph::Size WrappedLine::layOut(Paragraph &text, qreal width) const
+{
+    // As the document lays out a block: each line with its leading, as wide as the document,
+    // or as its text where that cannot be broken any narrower; one under another.
+    if (text.linesWidth < 0) {
+        text.lines.beginLayout();
+        ++shaped;
+    } else {
+        text.lines.clearLayout();
+    }
+    const Fixed right = Fixed::of(width);
+    Fixed y, bottom, widest;
+    for (QTextLine line = text.lines.createLine(); line.isValid(); line = text.lines.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(right.pixels());
+        if (Fixed::of(line.naturalTextWidth()) > right) {
+            line.setLineWidth(right.pixels());
+            if (Fixed::of(line.naturalTextWidth()) > right)
+                line.setLineWidth(std::max<qreal>(line.naturalTextWidth(), right.pixels()));
+        }
+        line.setPosition(QPointF(0, y.pixels()));
+        bottom = y + Fixed::of(line.height());
+        y += Fixed::of(qCeil(line.ascent() + line.descent() + line.leading()));
+        widest = std::max(widest, Fixed::of(line.x() + line.naturalTextWidth()));
+    }
+    if (text.linesWidth < 0)
+        text.lines.endLayout();
+    text.linesWidth = width;
+    const Paragraph::Size size{std::max(right, widest).pixels(), std::max(y, bottom).pixels(),
+                               widest.pixels()};
+    text.sizes.emplace(width, size);
+    return size;
+}
+
+WrappedLine::Paragraph::Size WrappedLine::documentSize(qreal width) const
+{
+    Paragraph &text = paragraph();
+    width = std::max<qreal>(width, 0);
+    if (const auto known = text.sizes.find(width); known != text.sizes.end())
+        return known->second;
+    return layOut(text, width);
+}
+
+QSize WrappedLine::sizeForWidth(int width) const
+{
+    // QLabel's rule for a word-wrapped text it lays out as a document.
+    if (minimumWidth() > 0)
+        width = std::max(width, minimumWidth());
+    const QMargins margins = contentsMargins();
+    const QSize contentsMargin(margins.left() + margins.right(), margins.top() + margins.bottom());
+    int hextra = 2 * margin();
+    int vextra = hextra;
+    const Qt::Alignment align =
+        QStyle::visualAlignment(directionOf(text()), wrappedAlignment(alignment()));
+    int indentation = indent();
+    if (indentation < 0 && frameWidth())
+        indentation = fontMetrics().horizontalAdvance(u'x') - margin() * 2;
+    if (indentation > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += indentation;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += indentation;
+    }
+    Paragraph::Size size{};
+    if (width >= 0) {
+        size = documentSize(std::max(width - hextra - contentsMargin.width(), 0));
+    } else {
+        // QTextDocument::adjustSize: a width of 80 x, then one of a golden shape, at most that.
+        const int most = QFontMetrics(font()).horizontalAdvance(u'x') * 80;
+        int tried = most;
+        size = documentSize(tried);
+        if (size.width != 0) {
+            tried = int(wholeRoot(uint(5 * size.height * size.width / 3)));
+            size = documentSize(std::min(tried, most));
+            if (tried * 3 < 5 * size.height) {
+                tried = int(wholeRoot(uint(2 * size.height * size.width)));
+                size = documentSize(std::min(tried, most));
+            }
+        }
+        size = documentSize(size.ideal);
+    }
+    const QSize contents(qCeil(size.width) + hextra, qCeil(size.height) + vextra);
+    return (contents + contentsMargin).expandedTo(minimumSize());
+}
+
+QSize WrappedLine::hints(bool least) const
+{
+    // QLabel::minimumSizeHint's: one line high, unless the golden shape is lower, and as wide
+    // as the widest word.
+    const QSize shape = sizeForWidth(-1);
+    if (!least)
+        return shape;
+    QSize smallest(sizeForWidth(0).width(), sizeForWidth(QWIDGETSIZE_MAX).height());
+    if (shape.height() < smallest.height())
+        smallest.setHeight(shape.height());
+    return smallest;
+}
+
+QSize WrappedLine::sizeHint() const
+{
+    if (!ownLayout())
+        return QLabel::sizeHint();
+    ensurePolished();
+    return hints(false);
+}
+
+QSize WrappedLine::minimumSizeHint() const
+{
+    if (!ownLayout())
+        return QLabel::minimumSizeHint();
+    ensurePolished();
+    return hints(true);
+}
+
+int WrappedLine::heightForWidth(int width) const
+{
+    if (!ownLayout())
+        return QLabel::heightForWidth(width);
+    return sizeForWidth(width).height();
+}
+
+void WrappedLine::paintEvent(QPaintEvent *event)
+{
+    // A selection is drawn by QLabel's document, which a press on the line has laid out.
+    if (!ownLayout() || hasSelectedText()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    // Where QLabel puts its document: within the margins and indent, centred down as aligned.
+    QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::Alignment align =
+        QStyle::visualAlignment(directionOf(text()), wrappedAlignment(alignment()));
+    int indentation = indent();
+    if (indentation < 0 && frameWidth())
+        indentation = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (indentation > 0) {
+        if (align & Qt::AlignLeft)
+            room.setLeft(room.left() + indentation);
+        if (align & Qt::AlignRight)
+            room.setRight(room.right() - indentation);
+        if (align & Qt::AlignTop)
+            room.setTop(room.top() + indentation);
+        if (align & Qt::AlignBottom)
+            room.setBottom(room.bottom() - indentation);
+    }
+    Paragraph &text = paragraph();
+    const Paragraph::Size size = documentSize(room.width());
+    if (text.linesWidth != std::max<qreal>(room.width(), 0))
+        layOut(text, std::max<qreal>(room.width(), 0));
+    qreal down = 0;
+    if (align & Qt::AlignVCenter)
+        down = std::max((room.height() - size.height) / 2, qreal(0));
+    else if (align & Qt::AlignBottom)
+        down = std::max(room.height() - size.height, qreal(0));
+    const QRect laid =
+        QRectF(room.x(), down + room.y(), room.width(), room.height()).toAlignedRect();
+
+    QStyleOption option;
+    option.initFrom(this);
+    QPalette palette = option.palette;
+    if (foregroundRole() != QPalette::Text && isEnabled())
+        palette.setColor(QPalette::Text, palette.color(foregroundRole()));
+    painter.translate(laid.topLeft());
+    painter.setClipRect(QRect(QPoint(), laid.size()));
+    painter.setPen(palette.color(QPalette::Text));
+    text.lines.draw(&painter, QPointF(), {}, QRectF(0, 0, size.width, size.height));
+}
+
+void WrappedLine::changeEvent(QEvent *event)
+{
+    // The sizes depend on the style's margins as much as on the font.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::ContentsRectChange)
+        now.reset();
+    QLabel::changeEvent(event);
+}
