@@ -54,6 +54,8 @@ declare -A left_out=(
     [comparison_window_test:cellChosenIntoTheMainWindow]=activation
     # Each model chosen in turn from its list.
     [startup_test:windowLabelsFitTheirTexts]=popup
+    # The same, the labels checked against the sizes measured when the program was built.
+    [startup_test:windowLabelsTakeTheSizesMeasuredAtBuild]=popup
     # A model and a thickness chosen from their lists.
     [window_calculation_test:resultsStayUntilTheNextCalculation]=popup
     # The same, before a calculation that fails.
