@@ -47,6 +47,9 @@ public:
     std::string &operator[](calc::Input input);
     const std::string &operator[](calc::Input input) const;
 
+    // The same texts: the comparison computed at one holds for the other.
+    friend bool operator==(const LocalConditions &, const LocalConditions &) = default;
+
 private:
     std::array<std::string, localInputs.size()> texts_;
 };

@@ -370,6 +370,42 @@ private slots:
                 QCOMPARE_NE(chart.colour(a), chart.colour(b));
     }
 
+    // The least size it keeps between data is the one it would work out afresh, whatever data
+    // came before; the same data again tells no one.
+    void leastSizeFollowsTheData_data()
+    {
+        QTest::addColumn<SeriesList>("before");
+        QTest::addColumn<SeriesList>("after");
+        QTest::newRow("another figure within the same decades")
+            << figures({2, 3}) << figures({2, 4});
+        QTest::newRow("wider labels: more decades") << figures({2, 3}) << figures({0.05, 3});
+        QTest::newRow("figures left off: the note's line") << figures({2, 3}) << figures({0, 3});
+        QTest::newRow("and back") << figures({0, 3}) << figures({2, 3});
+        QTest::newRow("longer names in the legend")
+            << figures({2, 3})
+            << SeriesList{seriesOf(QStringLiteral("ЗОЛК-10 длинное имя"), {{5, 2}, {10, 3}})};
+        QTest::newRow("start-up figures, another model chosen")
+            << startUpSeries(2) << startUpSeries(4);
+    }
+    void leastSizeFollowsTheData()
+    {
+        QFETCH(SeriesList, before);
+        QFETCH(SeriesList, after);
+        ComparisonChart chart, fresh;
+        chart.setData(before, 20);
+        chart.minimumSizeHint();
+        fresh.setData(after, 20);
+        const bool resized = chart.setData(after, 20);
+        QCOMPARE(chart.minimumSizeHint(), fresh.minimumSizeHint());
+        QCOMPARE(chart.sizeHint(), fresh.sizeHint());
+        // Said to have changed wherever it did.
+        ComparisonChart again;
+        again.setData(before, 20);
+        if (again.minimumSizeHint() != fresh.minimumSizeHint())
+            QVERIFY(resized);
+        QVERIFY(!chart.setData(after, 20));
+    }
+
     void describedWithTheCheapestAtTheCurrentThickness()
     {
         ComparisonChart chart;

@@ -13,6 +13,7 @@
 #include "ui/comparison/chart.h"
 #include "ui/comparison/placement.h"
 #include "ui/comparison/window.h"
+#include "ui/comparison/wrapped_line.h"
 #include "ui/qt_text.h"
 #include "ui/window_inputs.h"
 
@@ -27,13 +28,16 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolTip>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 Q_DECLARE_METATYPE(Placement)
@@ -185,6 +189,59 @@ const char *const startUpBasis =
     "стоимость сопла НЗ-25 79,65 руб, ресурс плазмотрона 360 час. Цены катода и сопла НЗ-25 и "
     "ресурс плазмотрона ТР-25 от ЗОЛК-30 взяты для всех аппаратов.";
 
+// How often each of some widgets has been painted.
+class Paints : public QObject
+{
+public:
+    explicit Paints(std::initializer_list<QWidget *> widgets)
+    {
+        for (QWidget *widget : widgets) {
+            counts[widget] = 0;
+            widget->installEventFilter(this);
+        }
+    }
+    void reset()
+    {
+        for (auto &[widget, count] : counts)
+            count = 0;
+    }
+    int of(QWidget *widget) const { return counts.at(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[static_cast<QWidget *>(watched)];
+        return false;
+    }
+
+private:
+    std::map<QWidget *, int> counts;
+};
+
+// The comparison brought up to date with the fields and painted as it then is.
+void refreshed(ComparisonWindow &comparison)
+{
+    QTRY_VERIFY(!comparison.findChild<QTimer *>()->isActive());
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The cells a spy on the table's model heard of, as (row, column).
+std::set<std::pair<int, int>> cellsTold(const QSignalSpy &spy)
+{
+    std::set<std::pair<int, int>> told;
+    for (const QList<QVariant> &signal : spy) {
+        const auto from = signal[0].value<QModelIndex>(), to = signal[1].value<QModelIndex>();
+        for (int r = from.row(); r <= to.row(); ++r)
+            for (int c = from.column(); c <= to.column(); ++c)
+                told.emplace(r, c);
+    }
+    return told;
+}
+
 // The model list's tooltip, as hovering over it shows it.
 QString hoverTip(QComboBox *list)
 {
@@ -232,6 +289,9 @@ private slots:
     void failuresNameTheirFields();
     void basisLine();
     void followsTheMainWindow();
+    void keysRedrawOnlyWhatChanged();
+    void aTooltipChangedAloneIsTold();
+    void failuresFollowTheDesignations();
     void cellChosenIntoTheMainWindow_data();
     void cellChosenIntoTheMainWindow();
     void cellOfAThicknessNotCutChoosesNothing();
@@ -505,6 +565,105 @@ void ComparisonWindowTest::followsTheMainWindow()
     type(*window, {{"Edit1", "150"}});
     QCOMPARE(openComparison(*window), comparison);
     QCOMPARE(tableProblems(table, catalogue::compare(conditionsAfter({}))), QStringList());
+}
+
+void ComparisonWindowTest::keysRedrawOnlyWhatChanged()
+{
+    // The power of the user's own already: its sentence is on the basis line.
+    type(*window, {{"Edit13", "31"}});
+    ComparisonWindow *comparison = openComparison(*window);
+    refreshed(*comparison);
+    QTableWidget &table = *comparison->table();
+    auto *chart = comparison->findChild<ComparisonChart *>();
+    auto *basis = dynamic_cast<WrappedLine *>(comparison->findChild<QLabel *>("basis"));
+    QVERIFY(basis);
+    Paints paints({chart, table.viewport(), basis});
+    QSignalSpy told(table.model(), &QAbstractItemModel::dataChanged);
+    const QString basisBefore = basis->text();
+    const int shapings = basis->shapings();
+
+    // Another power, which no cell reads and which leaves the basis line as it was: nothing
+    // is computed, told or drawn again.
+    type(*window, {{"Edit13", "32"}});
+    refreshed(*comparison);
+    QCOMPARE(basis->text(), basisBefore);
+    QCOMPARE(told.count(), 0);
+    QCOMPARE(paints.of(chart), 0);
+    QCOMPARE(paints.of(table.viewport()), 0);
+    QCOMPARE(paints.of(basis), 0);
+    QCOMPARE(basis->shapings(), shapings);
+
+    // Another price, which every cell reads: the chart and the basis line are drawn again,
+    // the line shaped once for its new text, and the items told are those whose text changed.
+    QStringList texts;
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            texts << table.item(r, c)->text();
+    type(*window, {{"Edit1", "151"}});
+    refreshed(*comparison);
+    QCOMPARE(tableProblems(table, catalogue::compare(conditionsAfter({{"Edit1", "151"}}))),
+             QStringList());
+    QVERIFY(paints.of(chart) > 0);
+    QVERIFY(paints.of(basis) > 0);
+    QCOMPARE(basis->shapings(), shapings + 1);
+    std::set<std::pair<int, int>> changed;
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            if (table.item(r, c)->text() != texts[r * table.columnCount() + c])
+                changed.emplace(r, c);
+    QVERIFY(changed.size() > 50);
+    QCOMPARE(cellsTold(told), changed);
+}
+
+void ComparisonWindowTest::aTooltipChangedAloneIsTold()
+{
+    // A little more working time a day: totals that round as before, throughputs that do not.
+    const Typing longerDay = {{"Edit3", "8,01"}};
+    const catalogue::Comparison before = catalogue::compare(conditionsAfter({}));
+    const catalogue::Comparison after = catalogue::compare(conditionsAfter(longerDay));
+    std::set<std::pair<int, int>> tipAlone;
+    for (std::size_t r = 0; r < before.rows.size(); ++r)
+        for (std::size_t m = 0; m < catalogue::models.size(); ++m) {
+            const catalogue::Cell &was = before.rows[r].cells[m], &now = after.rows[r].cells[m];
+            if (was.figure && now.figure && was.figure->total == now.figure->total &&
+                was.figure->perDay != now.figure->perDay)
+                tipAlone.emplace(int(r), int(m));
+        }
+    QVERIFY(!tipAlone.empty());
+
+    ComparisonWindow *comparison = openComparison(*window);
+    refreshed(*comparison);
+    QTableWidget &table = *comparison->table();
+    QSignalSpy told(table.model(), &QAbstractItemModel::dataChanged);
+    type(*window, longerDay);
+    refreshed(*comparison);
+    const std::set<std::pair<int, int>> heard = cellsTold(told);
+    for (const auto &[row, column] : tipAlone) {
+        QVERIFY2(heard.count({row, column}), qPrintable(table.item(row, column)->toolTip()));
+        QVERIFY(table.item(row, column)
+                    ->toolTip()
+                    .contains(QString::fromStdString(
+                        *after.rows[std::size_t(row)].cells[std::size_t(column)].figure->perDay)));
+    }
+}
+
+void ComparisonWindowTest::failuresFollowTheDesignations()
+{
+    // The nozzle's price is no number: its field is named with the model's nozzle.
+    type(*window, {{"Edit11", "x"}});
+    ComparisonWindow *comparison = openComparison(*window);
+    refreshed(*comparison);
+    auto *problems = comparison->findChild<QLabel *>("problems");
+    const QTableWidgetItem *cell = comparison->table()->item(rowOf(30), 3);
+    QVERIFY(problems->text().endsWith("«Стоимость сопла НЗ-25»"));
+    QVERIFY(cell->toolTip().endsWith("«Стоимость сопла НЗ-25»"));
+    // Another model, another nozzle: the same failures, named anew.
+    QVERIFY(driver::chooseItem(window->V, 4));
+    refreshed(*comparison);
+    QVERIFY2(problems->text().endsWith("«Стоимость сопла НЗ-35»"), qPrintable(problems->text()));
+    QVERIFY2(cell->toolTip().endsWith("«Стоимость сопла НЗ-35»"), qPrintable(cell->toolTip()));
+    QVERIFY(
+        cell->data(Qt::AccessibleDescriptionRole).toString().endsWith("«Стоимость сопла НЗ-35»"));
 }
 
 void ComparisonWindowTest::cellChosenIntoTheMainWindow_data()

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolTip>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -131,6 +132,57 @@ struct ComparisonChart::Layout
     }
 };
 
+// What the axes span: decades enclosing every point above 0, thicknesses from the first to the
+// last; whether any point is left off.
+struct ComparisonChart::Ranges
+{
+    double logFrom = 0, logTo = 2;
+    int thinnest = catalogue::firstThickness, thickest = catalogue::lastThickness;
+    bool leftOff = false;
+
+    explicit Ranges(const std::vector<ChartSeries> &series)
+    {
+        double low = std::numeric_limits<double>::infinity(), high = -low;
+        int first = std::numeric_limits<int>::max(), last = std::numeric_limits<int>::min();
+        for (const ChartSeries &line : series) {
+            for (const ChartPoint &point : line.points) {
+                first = std::min(first, point.thickness);
+                last = std::max(last, point.thickness);
+                if (point.value > 0) {
+                    low = std::min(low, point.value);
+                    high = std::max(high, point.value);
+                } else {
+                    leftOff = true;
+                }
+            }
+        }
+        if (low <= high) {
+            logFrom = std::floor(std::log10(low));
+            logTo = std::max(std::ceil(std::log10(high)), logFrom + 1);
+        }
+        if (first <= last) {
+            thinnest = first;
+            thickest = last;
+        }
+    }
+};
+
+namespace {
+
+// What the chart's least size depends on besides the font: the legend's names and which is
+// bold, the decades the axis spans (the width of its labels) and the note's line.
+struct SizeKey
+{
+    QStringList names;
+    int current = -1;
+    double logFrom = 0, logTo = 0;
+    bool leftOff = false;
+
+    friend bool operator==(const SizeKey &, const SizeKey &) = default;
+};
+
+} // namespace
+
 ComparisonChart::ComparisonChart(QWidget *parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -139,14 +191,34 @@ ComparisonChart::ComparisonChart(QWidget *parent) : QWidget(parent)
 
 ComparisonChart::~ComparisonChart() = default;
 
-void ComparisonChart::setData(std::vector<ChartSeries> series, int currentThickness)
+bool ComparisonChart::setData(std::vector<ChartSeries> series, int currentThickness)
 {
+    if (series == series_ && currentThickness == currentThickness_)
+        return false;
+    const auto sizeKey = [this] {
+        const Ranges ranges(series_);
+        SizeKey key{{}, -1, ranges.logFrom, ranges.logTo, ranges.leftOff};
+        for (std::size_t i = 0; i < series_.size(); ++i) {
+            key.names << series_[i].name;
+            if (series_[i].current)
+                key.current = int(i);
+        }
+        return key;
+    };
+    const SizeKey before = sizeKey();
     series_ = std::move(series);
     currentThickness_ = currentThickness;
     layout_.reset();
     describe();
-    updateGeometry();
+    // Another figure of the same decades leaves the least size as it was: the window is not
+    // laid out again for it.
+    const bool resized = sizeKey() != before;
+    if (resized) {
+        least_.reset();
+        updateGeometry();
+    }
     update();
+    return resized;
 }
 
 void ComparisonChart::describe()
@@ -183,6 +255,18 @@ void ComparisonChart::describe()
     setAccessibleDescription(description);
 }
 
+qreal ComparisonChart::advance(const QString &text, bool bold) const
+{
+    QHash<QString, qreal> &known = advances_[bold ? 1 : 0];
+    if (const auto found = known.constFind(text); found != known.constEnd())
+        return *found;
+    QFont face = font();
+    face.setBold(bold);
+    const qreal width = QFontMetricsF(face).horizontalAdvance(text);
+    known.insert(text, width);
+    return width;
+}
+
 const ComparisonChart::Layout &ComparisonChart::layout() const
 {
     if (!layout_ || layout_->size != size())
@@ -203,32 +287,11 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
     const qreal pad = std::round(line / 2);
     l.markerSize = std::max<qreal>(7, std::round(line * 0.6));
 
-    // The ranges: decades enclosing every point above 0, thicknesses from the first to the last.
-    double low = std::numeric_limits<double>::infinity(), high = -low;
-    int thinnest = std::numeric_limits<int>::max(), thickest = std::numeric_limits<int>::min();
-    for (const ChartSeries &series : series_) {
-        for (const ChartPoint &point : series.points) {
-            thinnest = std::min(thinnest, point.thickness);
-            thickest = std::max(thickest, point.thickness);
-            if (point.value > 0) {
-                low = std::min(low, point.value);
-                high = std::max(high, point.value);
-            } else {
-                l.leftOff = true;
-            }
-        }
-    }
-    if (low > high) {
-        l.logFrom = 0;
-        l.logTo = 2;
-    } else {
-        l.logFrom = std::floor(std::log10(low));
-        l.logTo = std::max(std::ceil(std::log10(high)), l.logFrom + 1);
-    }
-    if (thinnest > thickest) {
-        thinnest = catalogue::firstThickness;
-        thickest = catalogue::lastThickness;
-    }
+    const Ranges ranges(series_);
+    l.logFrom = ranges.logFrom;
+    l.logTo = ranges.logTo;
+    l.leftOff = ranges.leftOff;
+    const int thinnest = ranges.thinnest, thickest = ranges.thickest;
     l.xFrom = thinnest - halfStep;
     l.xTo = thickest + halfStep;
 
@@ -261,14 +324,14 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
         const double power = std::pow(10.0, k);
         if ((k - int(l.logFrom)) % every == 0) {
             const QString label = rouble(power);
-            labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+            labelWidth = std::max(labelWidth, advance(label, false));
             l.yTicks.append({power, plotY(k), label, {}});
         }
         if (subTicks && k < int(l.logTo)) {
             for (double m : {2.0, 5.0}) {
                 const QString label = subLabels ? rouble(m * power) : QString();
                 if (subLabels)
-                    labelWidth = std::max(labelWidth, metrics.horizontalAdvance(label));
+                    labelWidth = std::max(labelWidth, advance(label, false));
                 l.yTicks.append({m * power, plotY(k + std::log10(m)), label, {}});
             }
         }
@@ -279,7 +342,7 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
     const qreal plotLeft = pad + line + pad / 2 + labelWidth + pad / 2 + tickLength;
     qreal nameWidth = 0;
     for (const ChartSeries &series : series_)
-        nameWidth = std::max(nameWidth, boldMetrics.horizontalAdvance(series.name));
+        nameWidth = std::max(nameWidth, advance(series.name, true));
     const qreal sample = 3 * line;
     const qreal legendWidth = series_.empty() ? 0 : sample + pad / 2 + nameWidth;
     const qreal legendLeft = size.width() - pad - legendWidth;
@@ -291,7 +354,7 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
                                tick.position - line / 2, labelWidth, line);
 
     // The x ticks every 5 mm; labels every 10 mm, or fewer where they would touch.
-    const qreal labelRoom = metrics.horizontalAdvance(QStringLiteral("100")) + line;
+    const qreal labelRoom = advance(QStringLiteral("100"), false) + line;
     int labelStep = 10;
     for (int step : {10, 20, 50, 100}) {
         labelStep = step;
@@ -306,19 +369,19 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
         QRectF box;
         if (mm % labelStep == 0) {
             label = QString::number(mm);
-            const qreal w = metrics.horizontalAdvance(label);
+            const qreal w = advance(label, false);
             box = QRectF(x - w / 2, l.plot.bottom() + tickLength, w, line);
         }
         l.xTicks.append({double(mm), x, label, box});
     }
 
-    const qreal xTitleWidth = metrics.horizontalAdvance(xTitle);
+    const qreal xTitleWidth = advance(xTitle, false);
     l.xTitle = QRectF(l.plot.center().x() - xTitleWidth / 2,
                       l.plot.bottom() + tickLength + line + pad / 2, xTitleWidth, line);
-    const qreal yTitleLength = metrics.horizontalAdvance(yTitle);
+    const qreal yTitleLength = advance(yTitle, false);
     l.yTitle = QRectF(pad, l.plot.center().y() - yTitleLength / 2, line, yTitleLength);
     if (l.leftOff) {
-        const qreal w = metrics.horizontalAdvance(leftOffNote);
+        const qreal w = advance(leftOffNote, false);
         const qreal x =
             std::clamp(l.plot.center().x() - w / 2, pad, std::max(pad, size.width() - pad - w));
         l.note = QRectF(x, l.xTitle.bottom() + pad / 2, w, line);
@@ -332,7 +395,7 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
 
     if (currentThickness_ > 0 && currentThickness_ >= thinnest && currentThickness_ <= thickest) {
         const QString label = QStringLiteral("%1 мм").arg(currentThickness_);
-        const qreal w = metrics.horizontalAdvance(label);
+        const qreal w = advance(label, false);
         const qreal x =
             std::clamp(l.x(currentThickness_) - w / 2, pad, std::max(pad, size.width() - pad - w));
         l.currentLabel = QRectF(x, pad, w, line);
@@ -362,6 +425,9 @@ std::unique_ptr<const ComparisonChart::Layout> ComparisonChart::makeLayout(QSize
 
 QSize ComparisonChart::minimumSizeHint() const
 {
+    // The layout asks for it whenever the window is laid out; it is worked out once.
+    if (least_)
+        return *least_;
     // The margins a large plot leaves, round a plot with room for the y title and the legend
     // beside it and for the x title and the note under it.
     const QFontMetricsF metrics(font());
@@ -370,11 +436,12 @@ QSize ComparisonChart::minimumSizeHint() const
     const auto probe = makeLayout(large);
     const qreal across = probe->plot.left() + (large.width() - probe->plot.right());
     const qreal down = probe->plot.top() + (large.height() - probe->plot.bottom());
-    const qreal plotWidth = std::max({12 * line, metrics.horizontalAdvance(xTitle) + line,
-                                      metrics.horizontalAdvance(leftOffNote) + 2 * line - across});
+    const qreal plotWidth = std::max({12 * line, advance(xTitle, false) + line,
+                                      advance(leftOffNote, false) + 2 * line - across});
     const qreal plotHeight =
-        std::max({8 * line, metrics.horizontalAdvance(yTitle) + line, probe->legend.height()});
-    return QSize(int(std::ceil(across + plotWidth)), int(std::ceil(down + plotHeight)));
+        std::max({8 * line, advance(yTitle, false) + line, probe->legend.height()});
+    least_ = QSize(int(std::ceil(across + plotWidth)), int(std::ceil(down + plotHeight)));
+    return *least_;
 }
 
 QSize ComparisonChart::sizeHint() const
@@ -516,6 +583,9 @@ void ComparisonChart::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         layout_.reset();
+        least_.reset();
+        for (QHash<QString, qreal> &known : advances_)
+            known.clear();
         updateGeometry();
     }
     QWidget::changeEvent(event);
@@ -570,18 +640,20 @@ void ComparisonChart::paintEvent(QPaintEvent *)
     }
     painter.setRenderHint(QPainter::Antialiasing);
 
-    // The ticks.
-    painter.setPen(QPen(windowText, 1));
+    // The ticks, in one go: they share the pen and none touches another.
+    QVarLengthArray<QLineF, 64> ticks;
     for (const Tick &tick : l.yTicks) {
         const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
-        painter.drawLine(QPointF(l.plot.left() - length, tick.position),
-                         QPointF(l.plot.left(), tick.position));
+        ticks.append(QLineF(QPointF(l.plot.left() - length, tick.position),
+                            QPointF(l.plot.left(), tick.position)));
     }
     for (const Tick &tick : l.xTicks) {
         const qreal length = tick.label.isEmpty() ? tickLength / 2 : tickLength;
-        painter.drawLine(QPointF(tick.position, l.plot.bottom()),
-                         QPointF(tick.position, l.plot.bottom() + length));
+        ticks.append(QLineF(QPointF(tick.position, l.plot.bottom()),
+                            QPointF(tick.position, l.plot.bottom() + length)));
     }
+    painter.setPen(QPen(windowText, 1));
+    painter.drawLines(ticks.constData(), int(ticks.size()));
 
     // The current thickness: dashed, darker and heavier than the grid it crosses, which has a
     // boundary's contrast itself.
@@ -596,11 +668,13 @@ void ComparisonChart::paintEvent(QPaintEvent *)
         QPen pen(colour(i), lineWidth(i), styleOf(dashes, i), Qt::FlatCap, Qt::RoundJoin);
         return pen;
     };
-    const auto drawMarker = [&](int i, QPointF centre) {
+    // A series' markers one after another with the same pen and brush, set once for them.
+    const auto drawMarkers = [&](int i, const auto &centres) {
         const qreal size = series_[std::size_t(i)].current ? l.markerSize * 1.3 : l.markerSize;
         painter.setPen(QPen(base, 1));
         painter.setBrush(colour(i));
-        painter.drawPath(markerPath(styleOf(markers, i), centre, size));
+        for (QPointF centre : centres)
+            painter.drawPath(markerPath(styleOf(markers, i), centre, size));
         painter.setBrush(Qt::NoBrush);
     };
     std::vector<int> order;
@@ -621,11 +695,12 @@ void ComparisonChart::paintEvent(QPaintEvent *)
                 runs.append(QPolygonF());
         }
         painter.setPen(penOf(i));
-        for (const QPolygonF &run : runs)
+        QPolygonF centres;
+        for (const QPolygonF &run : runs) {
             painter.drawPolyline(run);
-        for (const QPolygonF &run : runs)
-            for (const QPointF &point : run)
-                drawMarker(i, point);
+            centres << run;
+        }
+        drawMarkers(i, centres);
     }
 
     // The legend's samples of the lines.
@@ -635,7 +710,7 @@ void ComparisonChart::paintEvent(QPaintEvent *)
         const qreal y = entry.center().y();
         painter.setPen(penOf(i));
         painter.drawLine(QPointF(entry.left(), y), QPointF(entry.left() + sample, y));
-        drawMarker(i, QPointF(entry.left() + sample / 2, y));
+        drawMarkers(i, std::array{QPointF(entry.left() + sample / 2, y)});
     }
 
     // Every text from the one list, so that what the tests measure is what is drawn.

@@ -6,11 +6,13 @@
 // a line per model, on a logarithmic scale. Drawn by the widget itself.
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QRectF>
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,6 +26,8 @@ struct ChartPoint
     int thickness;  // mm
     double value;   // roubles, the figure as shown
     QString figure; // the figure's text
+
+    friend bool operator==(const ChartPoint &, const ChartPoint &) = default;
 };
 
 struct ChartSeries
@@ -31,6 +35,8 @@ struct ChartSeries
     QString name;
     std::vector<ChartPoint> points; // from the thinnest
     bool current = false;           // the model chosen in the main window
+
+    friend bool operator==(const ChartSeries &, const ChartSeries &) = default;
 };
 
 // A series per model, in the catalogue's order, of the figures the comparison has.
@@ -46,8 +52,9 @@ public:
 
     // Also sets the accessible name and a description naming the cheapest model at the
     // current thickness; set another description after this to replace it. A current
-    // thickness of 0 marks none.
-    void setData(std::vector<ChartSeries> series, int currentThickness);
+    // thickness of 0 marks none. The same data again changes nothing, and is not drawn again.
+    // True where the least size may have changed with it.
+    bool setData(std::vector<ChartSeries> series, int currentThickness);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -99,11 +106,16 @@ protected:
 
 private:
     struct Layout;
+    struct Ranges;
     const Layout &layout() const;
     std::unique_ptr<const Layout> makeLayout(QSize size) const;
     void describe();
+    // A text's advance in the chart's font, or its bold face, measured once.
+    qreal advance(const QString &text, bool bold) const;
 
     std::vector<ChartSeries> series_;
     int currentThickness_ = 0;
     mutable std::unique_ptr<const Layout> layout_; // made again for another size, font or data
+    mutable std::optional<QSize> least_;           // minimumSizeHint, until another font or data
+    mutable std::array<QHash<QString, qreal>, 2> advances_; // by text, in its face, bold second
 };

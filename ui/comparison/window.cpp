@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -74,6 +75,27 @@ catalogue::ComparisonWords wordsOf(const WindowControls &form)
     return words;
 }
 
+// What the table's tooltips and the problems line take from the window: the units beside the
+// sheet's figures and the captions failures name the fields by, each field's.
+QString tableWordsOf(const WindowControls &form)
+{
+    QString words = layout::rowOf(calc::Result::sheetTime).unit.of(form)->text() + u'\n' +
+                    layout::rowOf(calc::Result::perDay).unit.of(form)->text();
+    for (const layout::FieldRow &row : layout::fieldRows)
+        words += u'\n' + fieldCaption(form, row);
+    return words;
+}
+
+// What the basis line takes from the window besides the conditions' texts: their captions and
+// units, the designations and the model.
+QString basisWordsOf(const catalogue::ComparisonWords &words)
+{
+    QString all;
+    for (const auto &[input, field] : words.local)
+        all += qText(field.caption) + u'\n' + qText(field.unit) + u'\n';
+    return all + qText(words.nozzle) + u'\n' + qText(words.torch) + u'\n' + qText(words.model);
+}
+
 int currentThickness(const WindowControls &form)
 {
     bool number = false;
@@ -81,7 +103,33 @@ int currentThickness(const WindowControls &form)
     return number ? thickness : 0;
 }
 
+// A cell's tooltip and what a screen reader is told of it are made when asked for; a role no
+// view shows is changed to tell views and screen readers of a tooltip that changed while the
+// cell's text did not.
+constexpr int tipChangedRole = Qt::UserRole + 1;
+
 } // namespace
+
+class ComparisonWindow::CellItem final : public QTableWidgetItem
+{
+public:
+    explicit CellItem(const ShownCell &shown) : shown(shown)
+    {
+        setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+
+    QVariant data(int role) const override
+    {
+        if (shown.set && (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole))
+            return qText(shown.tip);
+        if (shown.set && role == Qt::AccessibleTextRole)
+            return qText(shown.texts.spoken);
+        return QTableWidgetItem::data(role);
+    }
+
+private:
+    const ShownCell &shown;
+};
 
 QKeySequence comparisonKeys()
 {
@@ -89,9 +137,10 @@ QKeySequence comparisonKeys()
 }
 
 ComparisonWindow::ComparisonWindow(QWidget &main, const WindowControls &form)
-    : QWidget(&main, Qt::Window), main(main), form(form),
-      current(catalogue::compare(conditionsOf(form)))
+    : QWidget(&main, Qt::Window), main(main), form(form), computedAt(conditionsOf(form))
 {
+    current = catalogue::compare(computedAt);
+    ++computed;
     setObjectName(QStringLiteral("Comparison"));
     setWindowTitle(title);
     createControls();
@@ -147,13 +196,13 @@ void ComparisonWindow::createControls()
     for (std::size_t m = 0; m < catalogue::models.size(); ++m)
         cells->setHorizontalHeaderItem(int(m), new QTableWidgetItem(modelName(m)));
     // The rows are the comparison's thicknesses, which it has before the table is made.
+    shownCells.resize(current.rows.size() * catalogue::models.size());
     for (std::size_t r = 0; r < current.rows.size(); ++r) {
         cells->setVerticalHeaderItem(int(r),
                                      new QTableWidgetItem(rowHeader(current.rows[r].thickness)));
         for (int m = 0; m < int(catalogue::models.size()); ++m) {
-            auto *item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cells->setItem(int(r), m, item);
+            cells->setItem(int(r), m,
+                           new CellItem(shownCells[r * catalogue::models.size() + std::size_t(m)]));
         }
     }
     // The columns share the width and never need scrolling across: a longer figure is drawn
@@ -215,28 +264,63 @@ void ComparisonWindow::refresh()
 {
     pending->stop();
     behind = false;
-    current = catalogue::compare(conditionsOf(form));
+    // The cells read only the local conditions: a key in a field a model writes computes none.
+    if (catalogue::LocalConditions conditions = conditionsOf(form); conditions != computedAt) {
+        computedAt = std::move(conditions);
+        current = catalogue::compare(computedAt);
+        ++computed;
+    }
     showComparison();
 }
 
 void ComparisonWindow::showComparison()
 {
-    chart->setData(chartSeries(current, form.V->currentIndex()), currentThickness(form));
-    basis->setText(qText(basisText()));
-    const QString problem = qText(problemText());
-    problems->setText(problem);
-    problems->setVisible(!problem.isEmpty());
-    fillTable();
+    // Each part is made again only where what it is made of changed, and its lines are set only
+    // where they read otherwise: what did not change is neither laid out nor drawn again.
+    bool resized =
+        chart->setData(chartSeries(current, form.V->currentIndex()), currentThickness(form));
+    const catalogue::ComparisonWords words = wordsOf(form);
+    BasisWords basisNow{computedAt, differingFields(), basisWordsOf(words)};
+    if (basisNow != basisShown) {
+        const QString text = qText(catalogue::basisText(words, computedAt, basisNow.differing));
+        resized = resized || text != basis->text();
+        basis->setText(text);
+        basisShown = std::move(basisNow);
+    }
+    const TableWords tableNow{computed, tableWordsOf(form)};
+    if (tableNow != tableShown) {
+        const QString problem = qText(catalogue::problemText(words, computedAt, current));
+        resized =
+            resized || problem != problems->text() || problems->isHidden() != problem.isEmpty();
+        problems->setText(problem);
+        problems->setVisible(!problem.isEmpty());
+        if (tableShown) {
+            fillTable(words);
+        } else {
+            // Filled before anything has shown them: no view is told of each thing set.
+            const QSignalBlocker quiet(cells->model());
+            fillTable(words);
+        }
+        tableShown = tableNow;
+    }
     showChoice();
-    fitLeastSize();
+    if (resized)
+        fitLeastSize();
 }
 
 void ComparisonWindow::showChoice()
 {
     const int model = form.V->currentIndex();
     const int thickness = currentThickness(form);
+    if (std::pair(model, thickness) == headersShown)
+        return;
+    headersShown = {model, thickness};
+    // A header is given a face only where its weight changes: one never chosen keeps the
+    // header's own face, which draws the same.
     const auto bold = [](QTableWidgetItem *header, bool chosen) {
         QFont font = header->font();
+        if (font.bold() == chosen)
+            return;
         font.setBold(chosen);
         header->setFont(font);
     };
@@ -246,7 +330,7 @@ void ComparisonWindow::showChoice()
         bold(cells->verticalHeaderItem(int(r)), current.rows[r].thickness == thickness);
     // The current cell moves only with the choice, not as a price is typed, so that a cell
     // the user went to stays where it is until the main window chooses another.
-    if (std::pair(model, thickness) != shownChoice)
+    if (headersShown != shownChoice)
         makeChoiceCurrent();
 }
 
@@ -261,38 +345,49 @@ void ComparisonWindow::makeChoiceCurrent()
         cells->setCurrentCell(int(*row), model);
 }
 
-void ComparisonWindow::fillTable()
+void ComparisonWindow::fillTable(const catalogue::ComparisonWords &words)
 {
-    const catalogue::ComparisonWords words = wordsOf(form);
+    // Each item is given only what it shows otherwise now: a price typed leaves the cells of
+    // thicknesses a model does not cut as they were. What it is asked for is the new already
+    // when it is told of the change.
     for (std::size_t r = 0; r < current.rows.size(); ++r) {
         const catalogue::Row &row = current.rows[r];
         const std::array<bool, catalogue::models.size()> marks = catalogue::cheapest(row);
         for (std::size_t m = 0; m < row.cells.size(); ++m) {
             const catalogue::Cell &cell = row.cells[m];
             QTableWidgetItem *item = cells->item(int(r), int(m));
-            const catalogue::CellTexts texts = catalogue::cellTexts(cell, marks[m]);
-            item->setText(qText(texts.shown));
-            item->setTextAlignment(cell.figure ? Qt::AlignRight | Qt::AlignVCenter
-                                               : Qt::Alignment(Qt::AlignCenter));
-            QFont font = item->font();
-            font.setBold(marks[m]);
-            item->setFont(font);
-            const QString tip = qText(catalogue::cellTip(words, m, row, cell));
-            item->setToolTip(tip);
-            item->setData(Qt::AccessibleTextRole, qText(texts.spoken));
-            item->setData(Qt::AccessibleDescriptionRole, tip);
+            ShownCell &shown = shownCells[r * catalogue::models.size() + m];
+            const ShownCell was = shown;
+            shown = {catalogue::cellTexts(cell, marks[m]), catalogue::cellTip(words, m, row, cell),
+                     marks[m], cell.figure.has_value(), true};
+            if (!was.set || shown.texts.shown != was.texts.shown)
+                item->setText(qText(shown.texts.shown));
+            if (!was.set || shown.figure != was.figure)
+                item->setTextAlignment(shown.figure ? Qt::AlignRight | Qt::AlignVCenter
+                                                    : Qt::Alignment(Qt::AlignCenter));
+            if (!was.set || shown.bold != was.bold) {
+                QFont font = item->font();
+                font.setBold(shown.bold);
+                item->setFont(font);
+            }
+            if (was.set && shown.tip != was.tip && shown.texts.shown == was.texts.shown)
+                item->setData(tipChangedRole, item->data(tipChangedRole).toInt() + 1);
         }
     }
 }
 
-std::string ComparisonWindow::basisText() const
+std::vector<calc::Input> ComparisonWindow::differingFields() const
 {
     std::map<calc::Input, std::string> window;
     for (calc::Input input : catalogue::referenceInputs)
         window[input] = inputText(form, input).toStdString();
-    return catalogue::basisText(
-        wordsOf(form), conditionsOf(form),
-        catalogue::differingFromCatalogue(form.V->currentIndex(), currentThickness(form), window));
+    return catalogue::differingFromCatalogue(form.V->currentIndex(), currentThickness(form),
+                                             window);
+}
+
+std::string ComparisonWindow::basisText() const
+{
+    return catalogue::basisText(wordsOf(form), conditionsOf(form), differingFields());
 }
 
 std::string ComparisonWindow::problemText() const

@@ -9,6 +9,7 @@
 
 #include "calc/estimate.h"
 #include "catalogue/comparison.h"
+#include "catalogue/comparison_words.h"
 #include "ui/comparison/placement.h"
 
 #include <QDate>
@@ -80,13 +81,42 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // What the texts of the table and the problems line were last made of besides the
+    // comparison: the units and every field's caption, by which failures name the fields.
+    struct TableWords
+    {
+        int computed = -1; // which comparison: the count of comparisons computed
+        QString words;
+        friend bool operator==(const TableWords &, const TableWords &) = default;
+    };
+    // What an item of the table shows; its tooltip and what a screen reader is told of it are
+    // made of it when asked for.
+    class CellItem;
+    struct ShownCell
+    {
+        catalogue::CellTexts texts;
+        std::string tip;
+        bool bold = false;
+        bool figure = false;
+        bool set = false;
+    };
+    // What the basis line was last made of.
+    struct BasisWords
+    {
+        catalogue::LocalConditions conditions;
+        std::vector<calc::Input> differing;
+        QString words;
+        friend bool operator==(const BasisWords &, const BasisWords &) = default;
+    };
+
     void createControls();
     void followForm();
     void refresh();
     void showComparison(); // the comparison as it was last computed
-    void fillTable();
+    void fillTable(const catalogue::ComparisonWords &words);
     void showChoice(); // the main window's model and thickness, in the table
     void makeChoiceCurrent();
+    std::vector<calc::Input> differingFields() const;
     std::string basisText() const;
     std::string problemText() const;
     void showTableMenu(const QPoint &place);
@@ -98,6 +128,12 @@ private:
     QWidget &main;
     const WindowControls &form;
     catalogue::Comparison current{};
+    catalogue::LocalConditions computedAt; // the conditions `current` was computed at
+    int computed = 0;                      // comparisons computed so far
+    std::optional<TableWords> tableShown;
+    std::vector<ShownCell> shownCells; // by row, then model
+    std::optional<BasisWords> basisShown;
+    std::pair<int, int> headersShown{-2, 0}; // the model and thickness whose headers are bold
     ComparisonChart *chart = nullptr;
     QLabel *basis = nullptr;
     QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none

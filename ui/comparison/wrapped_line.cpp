@@ -28,8 +28,10 @@ Qt::LayoutDirection directionOf(const QString &text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t character = text[i].unicode();
         if (QChar::isHighSurrogate(character) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1].unicode()))
-            character = QChar::surrogateToUcs4(text[i].unicode(), text[++i].unicode());
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            character = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
         switch (QChar::direction(character)) {
         case QChar::DirL:
             return Qt::LeftToRight;
@@ -126,11 +128,10 @@ WrappedLine::Paragraph::Size WrappedLine::layOut(Paragraph &text, qreal width) c
     for (QTextLine line = text.lines.createLine(); line.isValid(); line = text.lines.createLine()) {
         line.setLeadingIncluded(true);
         line.setLineWidth(right.pixels());
-        if (Fixed::of(line.naturalTextWidth()) > right) {
-            line.setLineWidth(right.pixels());
-            if (Fixed::of(line.naturalTextWidth()) > right)
-                line.setLineWidth(std::max<qreal>(line.naturalTextWidth(), right.pixels()));
-        }
+        // The document then lays the line out at that width again, which gives the same line,
+        // and at its text's width where that is wider.
+        if (Fixed::of(line.naturalTextWidth()) > right)
+            line.setLineWidth(std::max<qreal>(line.naturalTextWidth(), right.pixels()));
         line.setPosition(QPointF(0, y.pixels()));
         bottom = y + Fixed::of(line.height());
         y += Fixed::of(qCeil(line.ascent() + line.descent() + line.leading()));
