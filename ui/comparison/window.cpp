@@ -5,6 +5,7 @@
 #include "calc/cost.h"
 #include "catalogue/comparison_words.h"
 #include "ui/clipboard_table.h"
+#include "ui/comparison/cell_delegate.h"
 #include "ui/comparison/chart.h"
 #include "ui/comparison/placement.h"
 #include "ui/comparison/wrapped_line.h"
@@ -176,6 +177,7 @@ void ComparisonWindow::createControls()
     cells->setObjectName(QStringLiteral("table"));
     // Named by what it holds: the window's title is said already as the window opens.
     cells->setAccessibleName(QStringLiteral("Себестоимость 1 м реза, руб, по толщине и аппарату"));
+    cells->setItemDelegate(new CellDelegate(cells));
     cells->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cells->setSelectionMode(QAbstractItemView::SingleSelection);
     cells->setSelectionBehavior(QAbstractItemView::SelectItems);

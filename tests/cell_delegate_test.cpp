@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
+// SPDX-License-Identifier: MIT
+// The comparison's cells drawn as Qt's own delegate draws them, pixel for pixel, in every state
+// a cell is shown in; and each text shaped once however often it is drawn.
+#include "ui/comparison/cell_delegate.h"
+#include "ui/platform/application.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Shown
+{
+    const char *text;
+    Qt::Alignment alignment;
+    bool bold;
+};
+
+// A table like the comparison's: figures on the right, marks and missing figures centred, a
+// figure too long for its column cut short.
+std::unique_ptr<QTableWidget> table(const QFont &font)
+{
+    const Shown cells[][3] = {
+        {{"5,63", Qt::AlignRight | Qt::AlignVCenter, false},
+         {"▼ 3,77", Qt::AlignRight | Qt::AlignVCenter, true},
+         {"—", Qt::AlignCenter, false}},
+        {{"?", Qt::AlignCenter, false},
+         {"6,55000000000008E15", Qt::AlignRight | Qt::AlignVCenter, false},
+         {"243,05", Qt::AlignRight | Qt::AlignVCenter, false}},
+        {{"▼ 0", Qt::AlignRight | Qt::AlignVCenter, true},
+         {"1,31", Qt::AlignLeft | Qt::AlignVCenter, false},
+         {"абв 12", Qt::AlignCenter | Qt::AlignTop, false}},
+    };
+    auto view = std::make_unique<QTableWidget>(3, 3);
+    view->setFont(font);
+    view->setWordWrap(false);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            auto *item = new QTableWidgetItem(QString::fromUtf8(cells[r][c].text));
+            item->setTextAlignment(cells[r][c].alignment);
+            QFont face = font;
+            face.setBold(cells[r][c].bold);
+            item->setFont(face);
+            view->setItem(r, c, item);
+        }
+    view->resize(230, 120);
+    return view;
+}
+
+QImage grabbed(QWidget &widget)
+{
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class CellDelegateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void drawnAsQt_data();
+    void drawnAsQt();
+    void shapedOnceForEachText();
+};
+
+void CellDelegateTest::drawnAsQt_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("pointSize"); // 0 for the application's font
+    QTest::newRow("nothing current") << -1 << -1 << false << true << 0;
+    QTest::newRow("a figure current") << 0 << 0 << false << true << 0;
+    QTest::newRow("a figure current, focused") << 0 << 0 << true << true << 0;
+    QTest::newRow("the cheapest current, focused") << 0 << 1 << true << true << 0;
+    QTest::newRow("a dash current, focused") << 0 << 2 << true << true << 0;
+    QTest::newRow("a cut figure current, focused") << 1 << 1 << true << true << 0;
+    QTest::newRow("a figure current, window inactive") << 1 << 2 << true << false << 0;
+    QTest::newRow("larger font, a figure current") << 2 << 1 << true << true << 13;
+}
+
+void CellDelegateTest::drawnAsQt()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, focused);
+    QFETCH(bool, active);
+    QFETCH(int, pointSize);
+    QFont font = QApplication::font();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    const auto prepared = [&](QTableWidget &view) {
+        if (row >= 0)
+            view.setCurrentCell(row, column);
+        QPalette palette = view.palette();
+        if (!active)
+            palette.setCurrentColorGroup(QPalette::Inactive);
+        view.setPalette(palette);
+        if (focused) {
+            view.show();
+            view.activateWindow();
+            view.setFocus();
+            QVERIFY(QTest::qWaitForWindowActive(&view));
+            QVERIFY(view.hasFocus());
+        }
+    };
+    // One window at a time, each active while it is grabbed.
+    const auto qt = table(font);
+    prepared(*qt);
+    const QImage byQt = grabbed(*qt);
+    qt->hide();
+    const auto ours = table(font);
+    auto *delegate = new CellDelegate(ours.get());
+    ours->setItemDelegate(delegate);
+    prepared(*ours);
+    QVERIFY(grabbed(*ours) == byQt);
+    // Every text, the one the style then draws cut short too.
+    QCOMPARE(delegate->shapings(), 9);
+}
+
+void CellDelegateTest::shapedOnceForEachText()
+{
+    const auto view = table(QApplication::font());
+    auto *delegate = new CellDelegate(view.get());
+    view->setItemDelegate(delegate);
+    grabbed(*view);
+    const int once = delegate->shapings();
+    QVERIFY(once > 0);
+    grabbed(*view);
+    view->setCurrentCell(0, 0);
+    grabbed(*view);
+    QCOMPARE(delegate->shapings(), once);
+    view->item(0, 0)->setText(QStringLiteral("5,64"));
+    grabbed(*view);
+    QCOMPARE(delegate->shapings(), once + 1);
+}
+
+QTEST_MAIN(CellDelegateTest)
+#include "cell_delegate_test.moc"
