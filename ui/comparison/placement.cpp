@@ -53,9 +53,10 @@ bool cannotGrow(const QRect &room, const QRect &screen, const QList<QRect> &keep
     return left && right && top && bottom;
 }
 
-// The rooms of a screen that none of `keepClear` reaches into, each as large as it can be:
-// every edge of such a room is the screen's or an edge of a rectangle beside it.
-QList<QRect> freeRooms(const QRect &screen, const QList<QRect> &keepClear)
+// The rooms of a screen that none of `keepClear` reaches into, each as large as it can be
+// and at least `least`: every edge of such a room is the screen's or an edge of a rectangle
+// beside it.
+QList<QRect> freeRooms(const QRect &screen, const QList<QRect> &keepClear, QSize least)
 {
     QList<QRect> inside;
     for (const QRect &k : keepClear)
@@ -77,7 +78,7 @@ QList<QRect> freeRooms(const QRect &screen, const QList<QRect> &keepClear)
         if (left < screen.left())
             continue;
         for (int right : rights) {
-            if (right < left || right > screen.right())
+            if (right < left || right - left + 1 < least.width() || right > screen.right())
                 continue;
             across.clear();
             for (const QRect &k : inside)
@@ -100,7 +101,7 @@ QList<QRect> freeRooms(const QRect &screen, const QList<QRect> &keepClear)
                     continue;
                 // Its bottom edge can grow unless it is that row (or the screen's last).
                 for (int bottom : bottoms) {
-                    if (bottom != lowest)
+                    if (bottom != lowest || bottom < top || bottom - top + 1 < least.height())
                         continue;
                     const QRect room(QPoint(left, top), QPoint(right, bottom));
                     if (cannotGrow(room, screen, inside) && !rooms.contains(room))
@@ -158,9 +159,7 @@ ComparisonPlace comparisonPlace(const QList<QRect> &screens, const QRect &main,
     // Over the main window where it shows only words and figures, which stay readable in
     // the comparison's table; its fields, lists and buttons stay within reach.
     std::optional<QRect> best;
-    for (const QRect &room : freeRooms(screen, keepClear)) {
-        if (room.width() < fewest.width() || room.height() < fewest.height())
-            continue;
+    for (const QRect &room : freeRooms(screen, keepClear, fewest)) {
         const QRect place = nearest(room, most.boundedTo(room.size()), main.center());
         const qint64 cover = area(place.intersected(main));
         const qint64 bestCover = best ? area(best->intersected(main)) : 0;
