@@ -5,12 +5,15 @@
 # and from outside the program: time to the window's map and to its first painted frame, and
 # peak resident memory; then the instructions each executes up to that frame; then one press
 # of "Рассчитать", and one that shows the error box for the longest text a field holds, of
-# several kinds, with the first click on that box; the comparison table; one figure's text.
-# Fails when the program is over budget: first frame above 1.10 x the bare window's (the median
-# of paired runs), peak memory above 1.05 x, instructions up to the first frame above 1.01 x,
-# the error box later than 200 ms or its first click answered later than 100 ms, the table
-# later than 16 ms, a figure's text above 2 000 instructions, or GetRangeExtents over a field's
-# longest text answered later than 0.5 s.
+# several kinds, with the first click on that box; the comparison table; one figure's text; the
+# comparison window opened and typed at. Fails when the program is over budget: first frame
+# above 1.10 x the bare window's (the median of paired runs), peak memory above 1.05 x,
+# instructions up to the first frame above 1.01 x, the error box later than 200 ms or its first
+# click answered later than 100 ms, the table later than 16 ms, a figure's text above 2 000
+# instructions, the comparison window above 30 million instructions to its first frame, 10
+# million for a key in a field every cell reads and 0.5 million for one in a field none reads,
+# or 2 MiB of memory opened, or GetRangeExtents over a field's longest text answered later than
+# 0.5 s.
 #
 #   bench/run.sh [RUNS]      (RUNS counted runs of each, at least 20, 30 unless given; 3 warm-ups first)
 set -euo pipefail
@@ -310,6 +313,93 @@ echo "A flood of keys in a field (Xvfb; budget 5 MiB kept, answered within 1 s):
 if ! env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
     XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/flood_bench; then
     echo "flood: budget MISSED"
+    failed=1
+fi
+
+# The comparison window as the user meets it, counted in instructions under callgrind on the
+# same Xvfb: opening it with Ctrl+Shift+A from the calculated window up to its first frame, and
+# keys typed into the main window while it is open, each up to the end of the repaint it causes
+# (bench/comparison_counts.cpp). A key's budget is for what the comparison adds to it: the same
+# key typed before the comparison was first opened, the main window's own work, is taken off.
+open_budget=30000000
+local_key_budget=10000000
+field_key_budget=500000
+memory_budget_kib=2048
+comparison_keys=3
+comparison_out="$scratch/comparison_counts"
+mkdir -p "$comparison_out"
+comparison_dumps=()
+for kind in localKey fieldKey basisKey localKeyAlone fieldKeyAlone; do
+    comparison_dumps+=("--dump-after=measured::$kind(QLineEdit*, Qt::Key)")
+done
+env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$scratch/runtime" "$valgrind" -q --tool=callgrind \
+    --callgrind-out-file="$comparison_out/out" --collect-atstart=no '--toggle-collect=measured::*' \
+    '--dump-after=measured::open(TForm1&)' "${comparison_dumps[@]}" \
+    build-bench/bench/comparison_counts "$comparison_keys" >/dev/null
+# Each part file's function it was dumped after and its instructions.
+for part in "$comparison_out"/out.*; do
+    awk '/^desc: Trigger:/ { kind = $0; sub(/.*measured::/, "", kind); sub(/\(.*/, "", kind) }
+        /^summary:/ { total = $2 }
+        END { print kind, total }' "$part"
+done >"$comparison_out/parts"
+# median KIND: the median of a kind's counts over its part files.
+median() {
+    awk -v kind="$1" '$1 == kind { v[++n] = $2 }
+        END {
+            if (n == 0) { print "none"; exit }
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+            printf "%.0f\n", (n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2)
+        }' "$comparison_out/parts"
+}
+# count_row TITLE KIND [ALONE BUDGET]: a kind's median, less ALONE's where given, held to
+# BUDGET where given.
+count_row() {
+    local title=$1 kind=$2 alone=${3:-} budget=${4:-} count verdict=""
+    count=$(median "$kind")
+    if [ "$count" = none ]; then
+        echo "$title: no counts (comparison_counts never returned from it)"
+        failed=1
+        return
+    fi
+    if [ -n "$alone" ]; then
+        count=$((count - $(median "$alone")))
+    fi
+    if [ -n "$budget" ]; then
+        if ((count <= budget)); then
+            verdict="(budget $(awk -v b="$budget" 'BEGIN { printf "%.1f M", b / 1e6 }'): met)"
+        else
+            verdict="(budget $(awk -v b="$budget" 'BEGIN { printf "%.1f M", b / 1e6 }'): MISSED)"
+            failed=1
+        fi
+    fi
+    awk -v t="$title" -v a="$count" -v v="$verdict" 'BEGIN { printf "%-36s %8.2f M %s\n", t, a / 1e6, v }'
+}
+echo
+echo "The comparison window, in instructions (callgrind, Xvfb; keys: median of $((2 * comparison_keys))):"
+count_row "opening it, to its first frame" open "" "$open_budget"
+count_row "a key in the electricity price" localKey localKeyAlone "$local_key_budget"
+count_row "a key in the power, basis line kept" fieldKey fieldKeyAlone "$field_key_budget"
+count_row "a key in the power, basis line new" basisKey fieldKeyAlone
+count_row "  the main window's own, the price" localKeyAlone
+count_row "  the main window's own, the power" fieldKeyAlone
+
+# What opening it adds to the resident memory, the median of 5 runs without callgrind: what the
+# program allocates and shares with the X server (the window's backing store) is held to the
+# budget; the libraries' code and the fonts it reads in from their files are shown beside.
+for ((i = 0; i < 5; i++)); do
+    env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
+        XDG_RUNTIME_DIR="$scratch/runtime" build-bench/bench/comparison_counts 1 |
+        awk '/resident KiB added/ { print $7 + 0, $13 + 0, $17 + 0 }'
+done >"$comparison_out/memory"
+read -r allocated shared files < <(sort -n -k1 "$comparison_out/memory" |
+    awk '{ a[NR] = $0 } END { print a[3] }')
+echo "resident memory opening it adds, KiB (median of 5): allocated $allocated, shared with" \
+    "the X server $shared, read from files $files"
+if ((allocated + shared <= memory_budget_kib)); then
+    echo "  allocated and shared $((allocated + shared)) KiB (budget $memory_budget_kib KiB: met)"
+else
+    echo "  allocated and shared $((allocated + shared)) KiB (budget $memory_budget_kib KiB: MISSED)"
     failed=1
 fi
 
