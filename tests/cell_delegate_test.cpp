@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QStyleFactory>
 #include <QTableWidget>
 #include <QTest>
 
@@ -78,15 +79,22 @@ void CellDelegateTest::drawnAsQt_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("active");
-    QTest::addColumn<int>("pointSize"); // 0 for the application's font
-    QTest::newRow("nothing current") << -1 << -1 << false << true << 0;
-    QTest::newRow("a figure current") << 0 << 0 << false << true << 0;
-    QTest::newRow("a figure current, focused") << 0 << 0 << true << true << 0;
-    QTest::newRow("the cheapest current, focused") << 0 << 1 << true << true << 0;
-    QTest::newRow("a dash current, focused") << 0 << 2 << true << true << 0;
-    QTest::newRow("a cut figure current, focused") << 1 << 1 << true << true << 0;
-    QTest::newRow("a figure current, window inactive") << 1 << 2 << true << false << 0;
-    QTest::newRow("larger font, a figure current") << 2 << 1 << true << true << 13;
+    QTest::addColumn<int>("pointSize");    // 0 for the application's font
+    QTest::addColumn<bool>("plainFusion"); // Fusion itself, not the program's style over it
+    for (const bool plain : {false, true}) {
+        const char *const style = plain ? "plain Fusion, " : "";
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::addRow("%s%s", style, name);
+        };
+        row("nothing current") << -1 << -1 << false << true << 0 << plain;
+        row("a figure current") << 0 << 0 << false << true << 0 << plain;
+        row("a figure current, focused") << 0 << 0 << true << true << 0 << plain;
+        row("the cheapest current, focused") << 0 << 1 << true << true << 0 << plain;
+        row("a dash current, focused") << 0 << 2 << true << true << 0 << plain;
+        row("a cut figure current, focused") << 1 << 1 << true << true << 0 << plain;
+        row("a figure current, window inactive") << 1 << 2 << true << false << 0 << plain;
+        row("larger font, a figure current") << 2 << 1 << true << true << 13 << plain;
+    }
 }
 
 void CellDelegateTest::drawnAsQt()
@@ -96,10 +104,15 @@ void CellDelegateTest::drawnAsQt()
     QFETCH(bool, focused);
     QFETCH(bool, active);
     QFETCH(int, pointSize);
+    QFETCH(bool, plainFusion);
     QFont font = QApplication::font();
     if (pointSize > 0)
         font.setPointSize(pointSize);
+    std::unique_ptr<QStyle> fusion(plainFusion ? QStyleFactory::create(QStringLiteral("Fusion"))
+                                               : nullptr);
     const auto prepared = [&](QTableWidget &view) {
+        if (fusion)
+            view.setStyle(fusion.get());
         if (row >= 0)
             view.setCurrentCell(row, column);
         QPalette palette = view.palette();

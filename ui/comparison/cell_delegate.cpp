@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 #include "ui/comparison/cell_delegate.h"
+#include "ui/platform/contrast_style.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -18,11 +19,16 @@ constexpr qsizetype textsKept = 160;
 // The width QCommonStyle measures an item's text at, Qt's widest for a text line (QFIXED_MAX).
 constexpr int widest = INT_MAX / 256;
 
-// Whether the style draws an item as QCommonStyle does: Fusion, which the program runs with,
-// leaves its items to it.
+// Whether the style draws an item as QCommonStyle does: Fusion leaves its items to it, and the
+// program's own style over Fusion changes only a selected item's palette.
 bool drawnAsQCommonStyle(const QStyle *style)
 {
-    return style && qstrcmp(style->metaObject()->className(), "QFusionStyle") == 0;
+    const auto isFusion = [](const QStyle *s) {
+        return s && qstrcmp(s->metaObject()->className(), "QFusionStyle") == 0;
+    };
+    if (const auto *contrast = qobject_cast<const ContrastStyle *>(style))
+        return isFusion(contrast->baseStyle());
+    return isFusion(style);
 }
 
 } // namespace
@@ -103,6 +109,9 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
         return;
     }
+    // What the program's style gives a selected item in place of its palette.
+    if (const auto *contrast = qobject_cast<const ContrastStyle *>(style))
+        item.palette = contrast->itemPalette(item);
 
     painter->save();
     painter->setClipRect(item.rect);

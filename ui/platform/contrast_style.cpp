@@ -125,6 +125,15 @@ const QPalette &ContrastStyle::selected(const QPalette &palette) const
     return *selectedPalettes.insert(palette.cacheKey(), selectionPalette(palette));
 }
 
+QPalette ContrastStyle::itemPalette(const QStyleOption &item) const
+{
+    if (!(item.state & State_Selected) || followsSystemColours())
+        return item.palette;
+    QPalette drawn = selected(item.palette);
+    drawn.setCurrentColorGroup(item.palette.currentColorGroup());
+    return drawn;
+}
+
 void ContrastStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                   QPainter *painter, const QWidget *widget) const
 {

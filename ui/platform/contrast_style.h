@@ -24,6 +24,10 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
 
+    // The palette an item view's item is drawn with: its own, or for a selected item the one
+    // whose Highlight its text reaches 4.5 : 1 on; for a delegate that draws items itself.
+    QPalette itemPalette(const QStyleOption &item) const;
+
 private:
     // How Fusion derives an element's outline from Window.
     enum class Outline
