@@ -11,6 +11,8 @@
 
 #include <QHelpEvent>
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -404,6 +406,75 @@ private slots:
         if (again.minimumSizeHint() != fresh.minimumSizeHint())
             QVERIFY(resized);
         QVERIFY(!chart.setData(after, 20));
+    }
+
+    // A change of data paints again only what it changes, and what the window then shows is
+    // what drawing the chart afresh gives, pixel for pixel: nothing of the old lines, marks or
+    // texts is left, nothing new is cut off.
+    void repaintedAsDrawnAfresh_data()
+    {
+        QTest::addColumn<SeriesList>("before");
+        QTest::addColumn<SeriesList>("after");
+        QTest::addColumn<int>("thicknessAfter");
+        QTest::addColumn<bool>("plotAlone"); // whether only the plot and its reach are painted
+        const auto scaled = [](SeriesList series, double by) {
+            for (ChartSeries &line : series)
+                for (ChartPoint &point : line.points)
+                    point.value *= by;
+            return series;
+        };
+        QTest::newRow("start-up figures a little dearer")
+            << startUpSeries(2) << scaled(startUpSeries(2), 1.02) << 20 << true;
+        QTest::newRow("a figure at the plot's top and bottom edges")
+            << figures({2, 3, 9}) << figures({1, 3, 10}) << 20 << true;
+        QTest::newRow("the current thickness moved: its label")
+            << startUpSeries(2) << startUpSeries(2) << 45 << false;
+        QTest::newRow("another decade: new labels")
+            << figures({2, 3}) << figures({0.05, 3}) << 20 << false;
+        QTest::newRow("a figure left off: the note")
+            << figures({2, 3}) << figures({0, 3}) << 20 << false;
+        QTest::newRow("another model chosen")
+            << startUpSeries(2) << startUpSeries(4) << 20 << false;
+    }
+    void repaintedAsDrawnAfresh()
+    {
+        QFETCH(SeriesList, before);
+        QFETCH(SeriesList, after);
+        QFETCH(int, thicknessAfter);
+        QFETCH(bool, plotAlone);
+        ComparisonChart chart;
+        chart.setData(before, 20);
+        chart.resize(chart.sizeHint());
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCoreApplication::processEvents();
+
+        struct PaintedParts : QObject
+        {
+            QRegion region;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    region += static_cast<QPaintEvent *>(event)->region();
+                return false;
+            }
+        } painted;
+        chart.installEventFilter(&painted);
+        chart.setData(after, thicknessAfter);
+        QTRY_VERIFY(!painted.region.isEmpty());
+        QCoreApplication::processEvents();
+        chart.removeEventFilter(&painted);
+
+        const QRect whole = chart.rect();
+        QCOMPARE(painted.region.boundingRect() != whole, plotAlone);
+        // The window's own pixels, as the offscreen platform keeps them, and a fresh drawing.
+        const QImage shown = chart.screen()
+                                 ->grabWindow(chart.winId(), 0, 0, whole.width(), whole.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), fresh.size());
+        QVERIFY(shown == fresh);
     }
 
     void describedWithTheCheapestAtTheCurrentThickness()

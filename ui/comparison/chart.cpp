@@ -206,9 +206,9 @@ bool ComparisonChart::setData(std::vector<ChartSeries> series, int currentThickn
         return key;
     };
     const SizeKey before = sizeKey();
+    const std::unique_ptr<const Layout> drawn = std::move(layout_);
     series_ = std::move(series);
     currentThickness_ = currentThickness;
-    layout_.reset();
     describe();
     // Another figure of the same decades leaves the least size as it was: the window is not
     // laid out again for it.
@@ -217,8 +217,28 @@ bool ComparisonChart::setData(std::vector<ChartSeries> series, int currentThickn
         least_.reset();
         updateGeometry();
     }
-    update();
+    // Where only the lines moved, the axes, texts and legend drawn stay as they are.
+    if (drawn && isVisible() && sameFrame(*drawn, layout()))
+        update(plotReach(*drawn) | plotReach(layout()));
+    else
+        update();
     return resized;
+}
+
+bool ComparisonChart::sameFrame(const Layout &a, const Layout &b)
+{
+    return a.size == b.size && a.plot == b.plot && a.xFrom == b.xFrom && a.xTo == b.xTo &&
+           a.logFrom == b.logFrom && a.logTo == b.logTo && a.xTicks == b.xTicks &&
+           a.yTicks == b.yTicks && a.xTitle == b.xTitle && a.yTitle == b.yTitle &&
+           a.legend == b.legend && a.note == b.note && a.currentLabel == b.currentLabel &&
+           a.legendEntries == b.legendEntries && a.texts == b.texts &&
+           a.markerSize == b.markerSize && a.leftOff == b.leftOff;
+}
+
+QRect ComparisonChart::plotReach(const Layout &l)
+{
+    const qreal reach = l.markerSize * 1.3 + 2 * heavyLine + 2;
+    return l.plot.adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
 void ComparisonChart::describe()
@@ -508,10 +528,35 @@ qreal ComparisonChart::lineWidth(int series) const
 
 QColor ComparisonChart::colour(int series) const
 {
-    // A line and its markers at a graphic's 3 : 1 against the plot in every palette, each keeping
-    // the hue that tells it apart.
+    const std::vector<QColor> &made = drawingColours().series;
+    if (series >= 0 && series < int(made.size()))
+        return made[std::size_t(series)];
     return readableColour(QColor::fromRgb(styleOf(colours, series)),
                           {{palette().color(QPalette::Base), 3.0}});
+}
+
+const ComparisonChart::Colours &ComparisonChart::drawingColours() const
+{
+    const QPalette &now = palette();
+    const bool system = followsSystemColours();
+    if (colours_ && colours_->palette == now.cacheKey() && colours_->systemColours == system)
+        return *colours_;
+    Colours made;
+    made.palette = now.cacheKey();
+    made.systemColours = system;
+    const QColor text = now.color(QPalette::Text);
+    const QColor base = now.color(QPalette::Base);
+    // A labelled grid line is read against the plot's ground: a boundary's contrast. Where the
+    // system's colours are kept, the plain mixes of its own.
+    made.grid = system ? mixed(base, text, 0.18)
+                       : readableColour(mixed(base, text, 0.18), {{base, boundaryContrast}});
+    made.frame = system ? mixed(base, text, 0.5) : boundaryColour(now);
+    // A line and its markers at a graphic's 3 : 1 against the plot in every palette, each keeping
+    // the hue that tells it apart.
+    for (std::size_t i = 0; i < std::max<std::size_t>(series_.size(), std::size(colours)); ++i)
+        made.series.push_back(
+            readableColour(QColor::fromRgb(styleOf(colours, int(i))), {{base, 3.0}}));
+    return colours_.emplace(std::move(made));
 }
 
 std::optional<qreal> ComparisonChart::currentThicknessPosition() const
@@ -597,7 +642,7 @@ void ComparisonChart::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void ComparisonChart::paintEvent(QPaintEvent *)
+void ComparisonChart::paintEvent(QPaintEvent *event)
 {
     const Layout &l = layout();
     QPainter painter(this);
@@ -605,14 +650,15 @@ void ComparisonChart::paintEvent(QPaintEvent *)
     const QColor base = palette().color(QPalette::Base);
     // What stands round the plot is on the window's ground, in the window's text colour.
     const QColor windowText = palette().color(QPalette::WindowText);
-    // A labelled grid line is read against the plot's ground: a boundary's contrast. Where the
-    // system's colours are kept, the plain mixes of its own.
-    QColor grid = readableColour(mixed(base, text, 0.18), {{base, boundaryContrast}});
-    QColor frame = boundaryColour(palette());
-    if (followsSystemColours()) {
-        grid = mixed(base, text, 0.18);
-        frame = mixed(base, text, 0.5);
-    }
+    const QColor grid = drawingColours().grid;
+    const QColor frame = drawingColours().frame;
+    // What lies wholly outside the part to be painted again is left as it was drawn: a text or
+    // a legend's sample, with room round it for what a glyph or a marker reaches past its box.
+    const QRect painted = event->rect();
+    const qreal reach = QFontMetricsF(font()).height();
+    const auto outside = [&](const QRectF &box) {
+        return !box.adjusted(-reach, -reach, reach, reach).intersects(painted);
+    };
     const QColor fineGrid = mixed(base, text, 0.08);
 
     // The plot's ground, grid and frame, each line on whole pixels: a line blurred across two
@@ -707,6 +753,8 @@ void ComparisonChart::paintEvent(QPaintEvent *)
     const qreal sample = 3 * QFontMetricsF(font()).height();
     for (int i = 0; i < int(l.legendEntries.size()); ++i) {
         const QRectF &entry = l.legendEntries[std::size_t(i)];
+        if (outside(entry))
+            continue;
         const qreal y = entry.center().y();
         painter.setPen(penOf(i));
         painter.drawLine(QPointF(entry.left(), y), QPointF(entry.left() + sample, y));
@@ -718,6 +766,8 @@ void ComparisonChart::paintEvent(QPaintEvent *)
     bold.setBold(true);
     painter.setPen(windowText);
     for (const Text &shown : l.texts) {
+        if (outside(shown.box))
+            continue;
         painter.setFont(shown.bold ? bold : font());
         if (shown.turned) {
             painter.save();

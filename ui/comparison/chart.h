@@ -66,6 +66,7 @@ public:
         qreal position;  // x across, y up
         QString label;   // empty for a tick without a label
         QRectF labelBox; // where the label is drawn
+        friend bool operator==(const Tick &, const Tick &) = default;
     };
     QRectF plotArea() const;
     QList<Tick> xTicks() const;
@@ -91,6 +92,7 @@ public:
         Qt::Alignment alignment;
         bool bold = false;
         bool turned = false;
+        friend bool operator==(const Text &, const Text &) = default;
     };
     // Every text it draws, in the order it draws them.
     QList<Text> texts() const;
@@ -112,10 +114,28 @@ private:
     void describe();
     // A text's advance in the chart's font, or its bold face, measured once.
     qreal advance(const QString &text, bool bold) const;
+    // Whether two layouts differ only in what the plot shows: the same size, axes, texts and
+    // legend.
+    static bool sameFrame(const Layout &a, const Layout &b);
+    // What the lines, their markers and the current thickness can reach: the plot, and the
+    // heavier line's width and the larger marker round it.
+    static QRect plotReach(const Layout &l);
+
+    // The colours drawn with, worked out once for each palette: finding a colour's contrast
+    // takes thousands of instructions, and every paint asked for them again.
+    struct Colours
+    {
+        qint64 palette = 0;
+        bool systemColours = false;
+        QColor grid, frame;
+        std::vector<QColor> series;
+    };
+    const Colours &drawingColours() const;
 
     std::vector<ChartSeries> series_;
     int currentThickness_ = 0;
     mutable std::unique_ptr<const Layout> layout_; // made again for another size, font or data
     mutable std::optional<QSize> least_;           // minimumSizeHint, until another font or data
     mutable std::array<QHash<QString, qreal>, 2> advances_; // by text, in its face, bold second
+    mutable std::optional<Colours> colours_;
 };
