@@ -286,6 +286,26 @@ private slots:
         QCOMPARE(contrastRatio(ground, colour), contrastRatio(colour, ground));
     }
 
+    // A colour found once is kept for what it was asked: the same colour against another
+    // ratio, another ground or more grounds is found for those, in whichever order they come.
+    void readableColourKeptForWhatWasAsked()
+    {
+        const QColor pale(0xb0, 0xb0, 0xb0);
+        const QColor white(Qt::white), grey(0xd4, 0xd0, 0xc8), black(Qt::black);
+        const QList<QList<Ground>> asked = {
+            {{white, boundaryContrast}}, {{white, textContrast}},
+            {{grey, textContrast}},      {{white, boundaryContrast}, {grey, textContrast}},
+            {{black, textContrast}},
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (const QList<Ground> &grounds : asked) {
+                const QColor found = readableColour(pale, grounds);
+                for (const Ground &ground : grounds)
+                    VERIFY_CONTRAST(found, ground.colour, ground.ratio);
+            }
+        }
+    }
+
     void hintReadableOnAnyTooltipColours()
     {
         // A desktop whose tooltip text is too pale on its ground: the hint darkens it.

@@ -3,6 +3,7 @@
 #include "ui/platform/contrast.h"
 
 #include <QApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -86,11 +87,12 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
+namespace {
+
+// The colour of the start's hue and saturation nearest it in lightness that reaches every
+// ground, or the one that comes closest.
+QColor searched(const QColor &start, const QList<Ground> &grounds)
 {
-    const QColor start = drawn(preferred);
-    if (reach(start, grounds) >= 1)
-        return start;
     // Every lightness of its hue and saturation, the nearest that reaches all grounds first.
     const QColor hsl = start.toHsl();
     const int from = hsl.lightness();
@@ -112,6 +114,32 @@ QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
         }
     }
     return best;
+}
+
+} // namespace
+
+QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
+{
+    const QColor start = drawn(preferred);
+    if (reach(start, grounds) >= 1)
+        return start;
+    // The search below tries hundreds of lightnesses, and a window asks for the same few colours
+    // each time it paints or takes another palette: each answer is kept by what it was asked.
+    static QHash<QByteArray, QColor> known;
+    QByteArray key;
+    const auto append = [&key](const auto &value) {
+        key.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    append(start.rgba());
+    for (const Ground &ground : grounds) {
+        append(ground.colour.rgba());
+        append(ground.ratio);
+    }
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+    if (known.size() >= 1024)
+        known.clear();
+    return *known.insert(key, searched(start, grounds));
 }
 
 bool followsSystemColours()
