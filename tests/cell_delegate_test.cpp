@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The comparison's cells drawn as Qt's own delegate draws them, pixel for pixel, in every state
-// a cell is shown in; and each text shaped once however often it is drawn.
+// a cell is shown in; each text shaped once however often it is drawn; and the table's grid
+// drawn as Qt's table draws it, whole and where only some cells are painted again.
 #include "ui/comparison/cell_delegate.h"
+#include "ui/comparison/grid_table.h"
 #include "ui/platform/application.h"
 
 #include <QHeaderView>
 #include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTableWidget>
 #include <QTest>
@@ -24,7 +28,7 @@ struct Shown
 
 // A table like the comparison's: figures on the right, marks and missing figures centred, a
 // figure too long for its column cut short.
-std::unique_ptr<QTableWidget> table(const QFont &font)
+template <class Table = QTableWidget> std::unique_ptr<QTableWidget> table(const QFont &font)
 {
     const Shown cells[][3] = {
         {{"5,63", Qt::AlignRight | Qt::AlignVCenter, false},
@@ -37,7 +41,7 @@ std::unique_ptr<QTableWidget> table(const QFont &font)
          {"1,31", Qt::AlignLeft | Qt::AlignVCenter, false},
          {"абв 12", Qt::AlignCenter | Qt::AlignTop, false}},
     };
-    auto view = std::make_unique<QTableWidget>(3, 3);
+    std::unique_ptr<QTableWidget> view = std::make_unique<Table>(3, 3);
     view->setFont(font);
     view->setWordWrap(false);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -71,6 +75,8 @@ private slots:
     void drawnAsQt_data();
     void drawnAsQt();
     void shapedOnceForEachText();
+    void gridDrawnAsQt_data();
+    void gridDrawnAsQt();
 };
 
 void CellDelegateTest::drawnAsQt_data()
@@ -156,6 +162,55 @@ void CellDelegateTest::shapedOnceForEachText()
     view->item(0, 0)->setText(QStringLiteral("5,64"));
     grabbed(*view);
     QCOMPARE(delegate->shapings(), once + 1);
+}
+
+void CellDelegateTest::gridDrawnAsQt_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("scrolledRows");
+    QTest::addColumn<bool>("stretched"); // the columns as wide as the view
+    QTest::newRow("room to spare below the cells") << QSize(260, 140) << 0 << true;
+    QTest::newRow("room to spare beside them") << QSize(330, 140) << 0 << false;
+    QTest::newRow("cells cut at the edges") << QSize(170, 80) << 0 << true;
+    QTest::newRow("scrolled a row down") << QSize(170, 80) << 1 << true;
+}
+
+void CellDelegateTest::gridDrawnAsQt()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, scrolledRows);
+    QFETCH(bool, stretched);
+    const QFont font = QApplication::font();
+    const auto qt = table(font);
+    const auto ours = table<GridTable>(font);
+    // The window's own pixels, as the offscreen platform keeps them.
+    const auto shown = [](QWidget &view) {
+        return view.screen()
+            ->grabWindow(view.winId(), 0, 0, view.width(), view.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (QTableWidget *view : {qt.get(), ours.get()}) {
+        view->setItemDelegate(new CellDelegate(view));
+        if (!stretched) {
+            view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            view->horizontalHeader()->setDefaultSectionSize(70);
+        }
+        view->resize(size);
+        view->verticalScrollBar()->setValue(scrolledRows);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    QCOMPARE(grabbed(*ours), grabbed(*qt));
+    // Some cells painted again, the others left as they were: the lines within those cells
+    // and between them drawn again, and no others.
+    for (QTableWidget *view : {qt.get(), ours.get()}) {
+        view->item(0, 1)->setText(QStringLiteral("▼ 3,78"));
+        view->item(2, 2)->setText(QStringLiteral("абв 13"));
+        view->setCurrentCell(1, 0);
+    }
+    QTRY_COMPARE(shown(*ours), shown(*qt));
+    QCOMPARE(grabbed(*ours), grabbed(*qt));
 }
 
 QTEST_MAIN(CellDelegateTest)

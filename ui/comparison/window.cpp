@@ -6,6 +6,7 @@
 #include "catalogue/comparison_words.h"
 #include "ui/clipboard_table.h"
 #include "ui/comparison/cell_delegate.h"
+#include "ui/comparison/grid_table.h"
 #include "ui/comparison/chart.h"
 #include "ui/comparison/placement.h"
 #include "ui/comparison/wrapped_line.h"
@@ -173,7 +174,7 @@ void ComparisonWindow::createControls()
     problems->setFont(bold);
     problems->hide();
 
-    cells = new QTableWidget(int(catalogue::thicknessRows), int(catalogue::models.size()), this);
+    cells = new GridTable(int(catalogue::thicknessRows), int(catalogue::models.size()), this);
     cells->setObjectName(QStringLiteral("table"));
     // Named by what it holds: the window's title is said already as the window opens.
     cells->setAccessibleName(QStringLiteral("Себестоимость 1 м реза, руб, по толщине и аппарату"));
