@@ -53,6 +53,9 @@ template <class Table = QTableWidget> std::unique_ptr<QTableWidget> table(const 
             QFont face = font;
             face.setBold(cells[r][c].bold);
             item->setFont(face);
+            // One cell on a ground of its own, as a view may give any cell.
+            if (r == 1 && c == 2)
+                item->setBackground(QColor(0xff, 0xf0, 0xc0));
             view->setItem(r, c, item);
         }
     view->resize(230, 120);

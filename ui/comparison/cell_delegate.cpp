@@ -115,7 +115,10 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
     painter->save();
     painter->setClipRect(item.rect);
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+    // The panel is a fill of the item's own ground or of the selection, and nothing for an item
+    // with neither: QCommonStyle's rule, which Fusion keeps.
+    if ((item.state & QStyle::State_Selected) || item.backgroundBrush.style() != Qt::NoBrush)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
 
     QPalette::ColorGroup group =
         item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
