@@ -1,13 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The zolk-cost developers
 // SPDX-License-Identifier: MIT
 // The comparison's basis line against a QLabel of the same settings and text: the same size
-// hints and heights for every width, the same pixels at its sizes, and with text selected; and
-// a text shaped once however often its sizes are asked for.
+// hints and heights for every width, the same pixels at its sizes, and with text selected; a
+// text shaped once however often its sizes are asked for; and a new text painted again only
+// where it reads otherwise, leaving the pixels a fresh drawing has.
 #include "ui/comparison/wrapped_line.h"
 #include "ui/platform/application.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -63,6 +66,8 @@ private slots:
     void pixelsAsQLabel();
     void selectionAsQLabel();
     void shapedOnceForEachText();
+    void repaintedAsDrawnAfresh_data();
+    void repaintedAsDrawnAfresh();
 };
 
 void WrappedLineTest::sizesAsQLabel_data()
@@ -169,6 +174,74 @@ void WrappedLineTest::shapedOnceForEachText()
     line->heightForWidth(300);
     grabbed(*line, QSize(300, 120));
     QCOMPARE(line->shapings(), 2);
+}
+
+void WrappedLineTest::repaintedAsDrawnAfresh_data()
+{
+    const QString start = QString::fromUtf8(basisAtStart);
+    const auto with = [&](const char *from, const char *to) {
+        QString text = start;
+        return text.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    };
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("top");    // aligned to the top, not centred as QLabel's default
+    QTest::addColumn<bool>("inPart"); // whether the first line is left as it was
+    const QString lineMore = with("взяты для всех аппаратов.",
+                                  "взяты для всех аппаратов. Мощность в окне не такая, как в "
+                                  "каталоге: сравнение берёт каталожную.");
+    const QString lineLess = with("стоимость сопла НЗ-25 79,65 руб, ", "");
+    QTest::newRow("a figure of as many digits") << with("150 коп.", "151 коп.") << false << true;
+    QTest::newRow("a digit more, the lines after it moved")
+        << with("150 коп.", "1501 коп.") << false << true;
+    QTest::newRow("the first word another")
+        << with("Из каталога", "Из справочника") << false << false;
+    QTest::newRow("a line more, centred: every line moves") << lineMore << false << false;
+    QTest::newRow("a line less, centred") << lineLess << false << false;
+    QTest::newRow("a line more, at the top") << lineMore << true << true;
+    QTest::newRow("a line less, at the top") << lineLess << true << true;
+}
+
+void WrappedLineTest::repaintedAsDrawnAfresh()
+{
+    QFETCH(QString, after);
+    QFETCH(bool, top);
+    QFETCH(bool, inPart);
+    auto line = wrappedLine(QString::fromUtf8(basisAtStart), QApplication::font());
+    if (top)
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    line->resize(330, line->heightForWidth(330));
+    line->show();
+    QVERIFY(QTest::qWaitForWindowExposed(line.get()));
+    QCoreApplication::processEvents();
+
+    struct PaintedParts : QObject
+    {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } painted;
+    line->installEventFilter(&painted);
+    line->setText(after);
+    QTRY_VERIFY(!painted.region.isEmpty());
+    QCoreApplication::processEvents();
+    line->removeEventFilter(&painted);
+    QCOMPARE(!painted.region.contains(QPoint(line->width() / 2, 4)), inPart);
+
+    // The window's own pixels, as the offscreen platform keeps them, and a fresh drawing.
+    const QImage shown = line->screen()
+                             ->grabWindow(line->winId(), 0, 0, line->width(), line->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown == fresh);
+    // And both as QLabel draws that text.
+    auto qt = qtLabel(after, QApplication::font());
+    qt->setAlignment(line->alignment());
+    QVERIFY(grabbed(*qt, line->size()) == fresh);
 }
 
 QTEST_MAIN(WrappedLineTest)

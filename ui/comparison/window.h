@@ -25,6 +25,7 @@
 class ComparisonChart;
 class Countdown;
 class QLabel;
+class WrappedLine;
 class QTableWidget;
 class QTimer;
 struct WindowControls;
@@ -135,7 +136,7 @@ private:
     std::optional<BasisWords> basisShown;
     std::pair<int, int> headersShown{-2, 0}; // the model and thickness whose headers are bold
     ComparisonChart *chart = nullptr;
-    QLabel *basis = nullptr;
+    WrappedLine *basis = nullptr;
     QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none
     QLabel *copied = nullptr;   // that the table was copied, for a few seconds; made for the first
     Countdown *copiedTime = nullptr;

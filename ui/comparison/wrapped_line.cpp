@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -237,6 +238,7 @@ void WrappedLine::paintEvent(QPaintEvent *event)
 {
     // A selection is drawn by QLabel's document, which a press on the line has laid out.
     if (!ownLayout() || hasSelectedText()) {
+        drawn.reset();
         QLabel::paintEvent(event);
         return;
     }
@@ -279,7 +281,66 @@ void WrappedLine::paintEvent(QPaintEvent *event)
     painter.translate(laid.topLeft());
     painter.setClipRect(QRect(QPoint(), laid.size()));
     painter.setPen(palette.color(QPalette::Text));
-    text.lines.draw(&painter, QPointF(), {}, QRectF(0, 0, size.width, size.height));
+    // Lines outside what is painted again are not drawn at all.
+    const QRectF painted = QRectF(event->rect()).translated(-laid.topLeft());
+    text.lines.draw(&painter, QPointF(), {},
+                    QRectF(0, 0, size.width, size.height).intersected(painted));
+    drawn = Drawn{laid.topLeft(), text.linesWidth, size.height};
+}
+
+void WrappedLine::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    // The lines as painted, if they still stand as painted.
+    std::unique_ptr<Paragraph> before;
+    if (drawn && isVisible() && ownLayout() && !hasSelectedText() && now &&
+        now->text == QLabel::text() && now->font == font() && now->linesWidth == drawn->width)
+        before = std::move(now);
+    if (!before) {
+        QLabel::setText(text);
+        return;
+    }
+    // QLabel would paint all of it again; it is told what changed below.
+    const bool blocked = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    QLabel::setText(text);
+    setAttribute(Qt::WA_UpdatesDisabled, blocked);
+    const Drawn was = *drawn;
+    if (!ownLayout()) {
+        update();
+        return;
+    }
+    Paragraph &after = paragraph();
+    const Paragraph::Size size = documentSize(was.width);
+    if (after.linesWidth != was.width)
+        layOut(after, was.width);
+    // Centred or bottom-aligned, another height moves every line.
+    if (size.height != was.height &&
+        (alignment() & (Qt::AlignVCenter | Qt::AlignBottom | Qt::AlignBaseline))) {
+        update();
+        return;
+    }
+    const QString &oldText = before->text;
+    const QString &newText = after.text;
+    const int count = std::max(before->lines.lineCount(), after.lines.lineCount());
+    const QRect contents = contentsRect();
+    for (int i = 0; i < count; ++i) {
+        const QTextLine a = i < before->lines.lineCount() ? before->lines.lineAt(i) : QTextLine();
+        const QTextLine b = i < after.lines.lineCount() ? after.lines.lineAt(i) : QTextLine();
+        const bool same = a.isValid() && b.isValid() && a.textLength() == b.textLength() &&
+                          QStringView(oldText).mid(a.textStart(), a.textLength()) ==
+                              QStringView(newText).mid(b.textStart(), b.textLength()) &&
+                          a.rect() == b.rect() && a.naturalTextWidth() == b.naturalTextWidth();
+        if (same)
+            continue;
+        // The whole width of the line, and two pixels either side for what a glyph reaches past
+        // it.
+        for (const QTextLine &line : {a, b})
+            if (line.isValid())
+                update(QRect(contents.left(), was.origin.y() + qFloor(line.y()) - 2,
+                             contents.width(), qCeil(line.height()) + 4));
+    }
 }
 
 void WrappedLine::changeEvent(QEvent *event)

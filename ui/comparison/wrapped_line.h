@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 // Deliberately without Q_OBJECT: it adds no signal, slot or property, and stays a QLabel to
 // Qt's meta-object system, to style sheets and to screen readers.
@@ -25,6 +26,11 @@ class WrappedLine : public QLabel
 public:
     explicit WrappedLine(QWidget *parent = nullptr);
     ~WrappedLine() override;
+
+    // As QLabel's, but a new text that leaves lines as they read is painted again only from
+    // where it differs: a figure changed in the middle of a long line repaints its line, not
+    // the paragraph. (QLabel's own is not virtual: call it through this class.)
+    void setText(const QString &text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -66,4 +72,13 @@ private:
 
     mutable std::unique_ptr<Paragraph> now;
     mutable int shaped = 0;
+    // Where the lines were last painted: the layout's place in the widget, its width and its
+    // height; nothing before the first paint or where QLabel painted.
+    struct Drawn
+    {
+        QPoint origin;
+        qreal width = 0;
+        qreal height = 0;
+    };
+    std::optional<Drawn> drawn;
 };
