@@ -113,19 +113,6 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (const auto *contrast = qobject_cast<const ContrastStyle *>(style))
         item.palette = contrast->itemPalette(item);
 
-    painter->save();
-    painter->setClipRect(item.rect);
-    // The panel is a fill of the item's own ground or of the selection, and nothing for an item
-    // with neither: QCommonStyle's rule, which Fusion keeps.
-    if ((item.state & QStyle::State_Selected) || item.backgroundBrush.style() != Qt::NoBrush)
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
-
-    QPalette::ColorGroup group =
-        item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
-        group = QPalette::Inactive;
-    painter->setPen(item.palette.color(
-        group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     // The line laid out across the inner room, aligned there, and the room's height centred
     // (or aligned) on the line's.
     if (text->laidAt != inner.width() ||
@@ -144,6 +131,29 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     }
     const QRect laid = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment,
                                            text->lines.boundingRect().size().toSize(), inner);
+    // The style keeps its drawing to the cell. Where the text's line lies in the cell with two
+    // pixels to spare on every side for what a glyph reaches past it, and the room round it in
+    // the cell, it stays there anyway, and only the pen is changed: the painter is neither
+    // saved nor clipped.
+    const bool within = item.rect.contains(room) && drawMargin >= 2 &&
+                        laid.top() - 2 >= item.rect.top() &&
+                        laid.bottom() + 2 <= item.rect.bottom();
+    const QPen pen = painter->pen();
+    if (!within) {
+        painter->save();
+        painter->setClipRect(item.rect);
+    }
+    // The panel is a fill of the item's own ground or of the selection, and nothing for an item
+    // with neither: QCommonStyle's rule, which Fusion keeps.
+    if ((item.state & QStyle::State_Selected) || item.backgroundBrush.style() != Qt::NoBrush)
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
+
+    QPalette::ColorGroup group =
+        item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->setPen(item.palette.color(
+        group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     text->lines.draw(painter, QPointF(inner.x(), laid.top()));
 
     if (item.state & QStyle::State_HasFocus) {
@@ -158,5 +168,8 @@ void CellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
             enabled, item.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
-    painter->restore();
+    if (within)
+        painter->setPen(pen);
+    else
+        painter->restore();
 }
