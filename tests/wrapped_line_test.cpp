@@ -106,7 +106,10 @@ void WrappedLineTest::sizesAsQLabel()
         font.setPointSize(pointSize);
     font.setBold(bold);
     const auto qt = qtLabel(text, font);
-    const auto line = wrappedLine(text, font);
+    // Sized first for the basis line, as the window's line is for each text before the next.
+    const auto line = wrappedLine(QString::fromUtf8(basisAtStart), font);
+    line->sizeHint();
+    line->setText(text);
     QCOMPARE(line->sizeHint(), qt->sizeHint());
     QCOMPARE(line->minimumSizeHint(), qt->minimumSizeHint());
     for (int width = -1; width <= 700; ++width)

@@ -84,12 +84,14 @@ bool WrappedLine::ownLayout() const
     // QLabel lays such a text out in a document of one block; a line separator stays in it.
     static const QString otherBlocks = QStringLiteral("\n\r\t\u2029\ufdd0\ufdd1");
     const QString &shown = text();
+    // Whether the text is one block is asked at every size and paint: found once for each text.
+    if (shown != oneBlockOf.first)
+        oneBlockOf = {shown, !shown.isEmpty() &&
+                                 std::none_of(shown.begin(), shown.end(),
+                                              [](QChar c) { return otherBlocks.contains(c); })};
     return wordWrap() && textFormat() == Qt::PlainText &&
            (textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
-           !shown.isEmpty() &&
-           std::none_of(shown.begin(), shown.end(),
-                        [](QChar c) { return otherBlocks.contains(c); }) &&
-           styleSheet().isEmpty() && qApp->styleSheet().isEmpty();
+           oneBlockOf.second && styleSheet().isEmpty() && qApp->styleSheet().isEmpty();
 }
 
 WrappedLine::Paragraph &WrappedLine::paragraph() const

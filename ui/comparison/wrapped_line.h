@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // Deliberately without Q_OBJECT: it adds no signal, slot or property, and stays a QLabel to
 // Qt's meta-object system, to style sheets and to screen readers.
@@ -72,6 +73,7 @@ private:
 
     mutable std::unique_ptr<Paragraph> now;
     mutable int shaped = 0;
+    mutable std::pair<QString, bool> oneBlockOf; // a text, and whether it is one block
     // Where the lines were last painted: the layout's place in the widget, its width and its
     // height; nothing before the first paint or where QLabel painted.
     struct Drawn
