@@ -6,8 +6,8 @@
 #include "catalogue/comparison_words.h"
 #include "ui/clipboard_table.h"
 #include "ui/comparison/cell_delegate.h"
-#include "ui/comparison/grid_table.h"
 #include "ui/comparison/chart.h"
+#include "ui/comparison/grid_table.h"
 #include "ui/comparison/placement.h"
 #include "ui/comparison/wrapped_line.h"
 #include "ui/countdown.h"
@@ -105,13 +105,9 @@ int currentThickness(const WindowControls &form)
     return number ? thickness : 0;
 }
 
-// A cell's tooltip and what a screen reader is told of it are made when asked for; a role no
-// view shows is changed to tell views and screen readers of a tooltip that changed while the
-// cell's text did not.
-constexpr int tipChangedRole = Qt::UserRole + 1;
-
 } // namespace
 
+// A cell's tooltip and what a screen reader is told of it are made when asked for.
 class ComparisonWindow::CellItem final : public QTableWidgetItem
 {
 public:
@@ -297,13 +293,7 @@ void ComparisonWindow::showComparison()
             resized || problem != problems->text() || problems->isHidden() != problem.isEmpty();
         problems->setText(problem);
         problems->setVisible(!problem.isEmpty());
-        if (tableShown) {
-            fillTable(words);
-        } else {
-            // Filled before anything has shown them: no view is told of each thing set.
-            const QSignalBlocker quiet(cells->model());
-            fillTable(words);
-        }
+        fillTable(words);
         tableShown = tableNow;
     }
     showChoice();
@@ -351,32 +341,58 @@ void ComparisonWindow::makeChoiceCurrent()
 void ComparisonWindow::fillTable(const catalogue::ComparisonWords &words)
 {
     // Each item is given only what it shows otherwise now: a price typed leaves the cells of
-    // thicknesses a model does not cut as they were. What it is asked for is the new already
-    // when it is told of the change.
-    for (std::size_t r = 0; r < current.rows.size(); ++r) {
-        const catalogue::Row &row = current.rows[r];
-        const std::array<bool, catalogue::models.size()> marks = catalogue::cheapest(row);
-        for (std::size_t m = 0; m < row.cells.size(); ++m) {
-            const catalogue::Cell &cell = row.cells[m];
-            QTableWidgetItem *item = cells->item(int(r), int(m));
-            ShownCell &shown = shownCells[r * catalogue::models.size() + m];
-            const ShownCell was = shown;
-            shown = {catalogue::cellTexts(cell, marks[m]), catalogue::cellTip(words, m, row, cell),
-                     marks[m], cell.figure.has_value(), true};
-            if (!was.set || shown.texts.shown != was.texts.shown)
-                item->setText(qText(shown.texts.shown));
-            if (!was.set || shown.figure != was.figure)
-                item->setTextAlignment(shown.figure ? Qt::AlignRight | Qt::AlignVCenter
-                                                    : Qt::Alignment(Qt::AlignCenter));
-            if (!was.set || shown.bold != was.bold) {
-                QFont font = item->font();
-                font.setBold(shown.bold);
-                item->setFont(font);
+    // thicknesses a model does not cut as they were. The views are told once for each run of
+    // cells changed side by side in a row, after all is set: told item by item, the table was
+    // painted again a cell at a time, each cell a part of the area apart from the next, which
+    // cost more than drawing the cells. What they are asked for is the new already when they
+    // are told of the change.
+    QAbstractItemModel *model = cells->model();
+    std::vector<std::pair<QModelIndex, QModelIndex>> runs;
+    {
+        const QSignalBlocker quiet(model);
+        for (std::size_t r = 0; r < current.rows.size(); ++r) {
+            const catalogue::Row &row = current.rows[r];
+            const std::array<bool, catalogue::models.size()> marks = catalogue::cheapest(row);
+            int runFrom = -1;
+            for (std::size_t m = 0; m < row.cells.size(); ++m) {
+                const catalogue::Cell &cell = row.cells[m];
+                QTableWidgetItem *item = cells->item(int(r), int(m));
+                ShownCell &shown = shownCells[r * catalogue::models.size() + m];
+                const ShownCell was = shown;
+                shown = {catalogue::cellTexts(cell, marks[m]),
+                         catalogue::cellTip(words, m, row, cell), marks[m], cell.figure.has_value(),
+                         true};
+                bool changed = !was.set || shown.tip != was.tip;
+                if (!was.set || shown.texts.shown != was.texts.shown) {
+                    item->setText(qText(shown.texts.shown));
+                    changed = true;
+                }
+                if (!was.set || shown.figure != was.figure) {
+                    item->setTextAlignment(shown.figure ? Qt::AlignRight | Qt::AlignVCenter
+                                                        : Qt::Alignment(Qt::AlignCenter));
+                    changed = true;
+                }
+                if (!was.set || shown.bold != was.bold) {
+                    QFont font = item->font();
+                    font.setBold(shown.bold);
+                    item->setFont(font);
+                    changed = true;
+                }
+                if (changed && runFrom < 0)
+                    runFrom = int(m);
+                if (runFrom >= 0 && (!changed || m + 1 == row.cells.size())) {
+                    const int runTo = changed ? int(m) : int(m) - 1;
+                    runs.emplace_back(model->index(int(r), runFrom), model->index(int(r), runTo));
+                    runFrom = -1;
+                }
             }
-            if (was.set && shown.tip != was.tip && shown.texts.shown == was.texts.shown)
-                item->setData(tipChangedRole, item->data(tipChangedRole).toInt() + 1);
         }
     }
+    // Filled before anything has shown them, the views are told nothing.
+    if (!tableShown)
+        return;
+    for (const auto &[from, to] : runs)
+        emit model->dataChanged(from, to);
 }
 
 std::vector<calc::Input> ComparisonWindow::differingFields() const
