@@ -286,6 +286,28 @@ private slots:
         QCOMPARE(contrastRatio(ground, colour), contrastRatio(colour, ground));
     }
 
+    // Every component of eight bits, and colours of sixteen, give WCAG's relative luminance
+    // exactly: the sRGB components made linear, weighted.
+    void luminanceAsWcagDefines()
+    {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const auto wcag = [&](const QColor &c) {
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        for (int v = 0; v < 256; ++v) {
+            for (const QColor &colour : {QColor(v, 0, 0), QColor(0, v, 0), QColor(0, 0, v)})
+                QVERIFY2(relativeLuminance(colour) == wcag(colour), qPrintable(colour.name()));
+        }
+        for (const QColor &colour :
+             {QColor::fromRgba64(1000, 20000, 65534), QColor::fromRgba64(257, 514, 1),
+              QColor::fromHslF(0.6f, 0.5f, 0.37f)})
+            QVERIFY2(relativeLuminance(colour) == wcag(colour.toRgb()),
+                     qPrintable(colour.name(QColor::HexArgb)));
+    }
+
     // A colour found once is kept for what it was asked: the same colour against another
     // ratio, another ground or more grounds is found for those, in whichever order they come.
     void readableColourKeptForWhatWasAsked()

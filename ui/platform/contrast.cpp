@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -27,13 +28,20 @@ QColor drawn(const QColor &colour)
     return QColor::fromRgb(colour.rgb());
 }
 
-// How far a colour falls short of its grounds: 1 where it reaches all of them, below where the
-// worst of them is not reached.
-double reach(const QColor &colour, const QList<Ground> &grounds)
+// WCAG's ratio of two relative luminances.
+double ratioOf(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// How far a colour of a luminance falls short of its grounds, whose luminances are given
+// beside them: 1 where it reaches all of them, below where the worst of them is not reached.
+double reachOf(double luminance, const QList<Ground> &grounds,
+               const QList<double> &groundLuminances)
 {
     double worst = std::numeric_limits<double>::infinity();
-    for (const Ground &ground : grounds)
-        worst = std::min(worst, contrastRatio(colour, ground.colour) / ground.ratio);
+    for (qsizetype i = 0; i < grounds.size(); ++i)
+        worst = std::min(worst, ratioOf(luminance, groundLuminances[i]) / grounds[i].ratio);
     return std::min(worst, 1.0);
 }
 
@@ -76,35 +84,52 @@ double relativeLuminance(const QColor &colour)
     const auto linear = [](double c) {
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-           0.0722 * linear(rgb.blueF());
+    // A component of eight bits, which every colour the program draws has, from a table made
+    // with the same rule from the same fractions: a power for each component made most of the
+    // cost of finding the colours the window opens with.
+    static const std::array<double, 256> eightBit = [&linear] {
+        std::array<double, 256> made{};
+        for (int i = 0; i < 256; ++i)
+            made[std::size_t(i)] = linear(float(i * 257) / float(USHRT_MAX));
+        return made;
+    }();
+    const QRgba64 rgb = colour.toRgb().rgba64();
+    const auto component = [&](quint16 value, qreal fraction) {
+        return value % 257 == 0 ? eightBit[value / 257] : linear(fraction);
+    };
+    const QColor exact = colour.toRgb();
+    return 0.2126 * component(rgb.red(), exact.redF()) +
+           0.7152 * component(rgb.green(), exact.greenF()) +
+           0.0722 * component(rgb.blue(), exact.blueF());
 }
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
-    const double la = relativeLuminance(a), lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ratioOf(relativeLuminance(a), relativeLuminance(b));
 }
 
 namespace {
 
 // The colour of the start's hue and saturation nearest it in lightness that reaches every
 // ground, or the one that comes closest.
-QColor searched(const QColor &start, const QList<Ground> &grounds)
+QColor searched(const QColor &start, const QList<Ground> &grounds,
+                const QList<double> &groundLuminances)
 {
+    const auto reach = [&](const QColor &colour) {
+        return reachOf(relativeLuminance(colour), grounds, groundLuminances);
+    };
     // Every lightness of its hue and saturation, the nearest that reaches all grounds first.
     const QColor hsl = start.toHsl();
     const int from = hsl.lightness();
     QColor best = start;
-    double bestReach = reach(start, grounds);
+    double bestReach = reach(start);
     for (int step = 1; step <= 255; ++step) {
         for (const int lightness : {from - step, from + step}) {
             if (lightness < 0 || lightness > 255)
                 continue;
             const QColor candidate =
                 drawn(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness));
-            const double r = reach(candidate, grounds);
+            const double r = reach(candidate);
             if (r >= 1)
                 return candidate;
             if (r > bestReach) {
@@ -121,8 +146,6 @@ QColor searched(const QColor &start, const QList<Ground> &grounds)
 QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
 {
     const QColor start = drawn(preferred);
-    if (reach(start, grounds) >= 1)
-        return start;
     // The search below tries hundreds of lightnesses, and a window asks for the same few colours
     // each time it paints or takes another palette: each answer is kept by what it was asked.
     static QHash<QByteArray, QColor> known;
@@ -139,7 +162,13 @@ QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
         return *found;
     if (known.size() >= 1024)
         known.clear();
-    return *known.insert(key, searched(start, grounds));
+    // Each ground's luminance worked out once for all the colours tried against it.
+    QList<double> groundLuminances;
+    groundLuminances.reserve(grounds.size());
+    for (const Ground &ground : grounds)
+        groundLuminances.append(relativeLuminance(ground.colour));
+    const bool reached = reachOf(relativeLuminance(start), grounds, groundLuminances) >= 1;
+    return *known.insert(key, reached ? start : searched(start, grounds, groundLuminances));
 }
 
 bool followsSystemColours()
