@@ -1,0 +1,260 @@
+// SPDX-FileCopyrightText: 2026 The zolk-cost developers
+// SPDX-License-Identifier: MIT
+#include "ui/comparison/effects/effects_page.h"
+
+#include "calc/number_text.h"
+#include "catalogue/comparison_words.h"
+#include "ui/clipboard_table.h"
+#include "ui/comparison/wrapped_line.h"
+#include "ui/countdown.h"
+#include "ui/platform/accessibility.h"
+#include "ui/platform/contrast.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+
+// The lines of words, one stop of the Tab key, which draws the focus ring round them as the
+// charts do round themselves.
+class EffectWords final : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        const QColor ring = focusColour(palette());
+        painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        update();
+        QWidget::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        update();
+        QWidget::focusOutEvent(event);
+    }
+};
+
+const QString pageTitle = QStringLiteral("Что влияет на стоимость");
+
+QString qt(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// The changed cost of a failed change, in the words and the copy: why it failed.
+calc::Cell figureCell(const catalogue::Effect &effect, const catalogue::FailureText &failureText)
+{
+    if (effect.failure)
+        return calc::Cell::ofText(failureText(*effect.failure));
+    // The sign is the words'; a spreadsheet is given the number.
+    return calc::Cell::ofNumber(effect.shown.starts_with('+') ? effect.shown.substr(1)
+                                                              : effect.shown);
+}
+
+calc::Cell percentCell(const catalogue::Effect &effect)
+{
+    if (effect.failure || effect.percent.empty())
+        return calc::Cell::ofText(effect.failure ? "" : std::string(catalogue::cannotCut));
+    return calc::Cell::ofPercent(effect.percent.starts_with('+') ? effect.percent.substr(1)
+                                                                 : effect.percent);
+}
+
+} // namespace
+
+EffectsShown effectsShown(const std::optional<catalogue::Effects> &effects,
+                          const EffectsWords &words)
+{
+    EffectsShown shown;
+    for (std::size_t k = 0; k < catalogue::changes.size(); ++k)
+        shown.changes[k] = qt(std::string(catalogue::changes[k].name));
+    const QString where = QStringLiteral("%1, %2 мм").arg(words.model).arg(words.thickness);
+    shown.table = {{calc::Cell::ofText(utf8(pageTitle)), calc::Cell::ofText(utf8(words.day))},
+                   {calc::Cell::ofText(utf8(where))}};
+    if (!effects) {
+        shown.heading = where;
+        shown.failure = QStringLiteral("Не рассчитано: аппарат не режет эту толщину");
+    } else if (effects->failure) {
+        shown.heading = where;
+        shown.failure = "Не рассчитано: " + qt(words.failureText(*effects->failure));
+    }
+    if (!shown.failure.isEmpty()) {
+        shown.table.push_back({calc::Cell::ofText(utf8(shown.failure))});
+        shown.table.push_back({calc::Cell::ofText(utf8(words.basis))});
+        return shown;
+    }
+    shown.heading = QStringLiteral("%1: %2 %3. Каждая величина изменена на 10 % в обе стороны, "
+                                   "остальные — как в сравнении")
+                        .arg(where, qt(effects->shown), words.rouble);
+    shown.table.push_back({calc::Cell::ofText("Себестоимость 1 м реза, " + utf8(words.rouble)),
+                           calc::Cell::ofNumber(effects->shown)});
+    std::vector<calc::Cell> header{calc::Cell::ofText("Величина")};
+    for (const catalogue::Change &change : catalogue::changes) {
+        header.push_back(
+            calc::Cell::ofText(std::string(change.name) + ": изменение, " + utf8(words.rouble)));
+        header.push_back(calc::Cell::ofText(std::string(change.name) + ": изменение, %"));
+    }
+    shown.table.push_back(std::move(header));
+
+    QStringList moving, still;
+    for (const catalogue::InputEffect &input : effects->inputs) {
+        const QString caption = words.caption(input.input);
+        shown.lines.push_back(qt(catalogue::effectLine(
+            input, utf8(caption), utf8(words.rouble),
+            [&words](const catalogue::Failure &f) { return words.failureText(f); })));
+        EffectBar bar{caption, {}, {}, {}};
+        if (input.movesNothing())
+            bar.note = QStringLiteral("не влияет");
+        std::vector<calc::Cell> row{calc::Cell::ofText(utf8(caption))};
+        for (std::size_t k = 0; k < input.effects.size(); ++k) {
+            const catalogue::Effect &effect = input.effects[k];
+            if (effect.failure) {
+                bar.figure[k] = QStringLiteral("не рассчитано");
+            } else {
+                // As shown: its rounding succeeded when the figure was written.
+                bar.change[k] = calc::RoundTo(effect.change, -2);
+                bar.figure[k] = qt(effect.shown);
+            }
+            row.push_back(figureCell(effect, words.failureText));
+            row.push_back(percentCell(effect));
+        }
+        shown.bars.push_back(std::move(bar));
+        shown.table.push_back(std::move(row));
+        (input.movesNothing() ? still : moving) << "«" + caption + "»";
+    }
+    shown.ranking =
+        QStringLiteral("От сильнее всего влияющей: ") + moving.join(QStringLiteral(", "));
+    if (!still.isEmpty())
+        shown.ranking += QStringLiteral("; не влияет: ") + still.join(QStringLiteral(", "));
+    shown.table.push_back({calc::Cell::ofText(utf8(words.basis))});
+    return shown;
+}
+
+EffectsPage::EffectsPage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("effects"));
+
+    heading = new WrappedLine(this);
+    heading->setObjectName(QStringLiteral("effectsHeading"));
+
+    failure = new QLabel(this);
+    failure->setObjectName(QStringLiteral("effectsFailure"));
+    failure->setWordWrap(true);
+    failure->setTextFormat(Qt::PlainText);
+    QFont bold = failure->font();
+    bold.setBold(true);
+    failure->setFont(bold);
+    failure->hide();
+
+    // The words and the bars scroll together where the window is too short for twelve rows.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("effectsScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inside = new QWidget(scroll);
+    auto *across = new QHBoxLayout(inside);
+    across->setContentsMargins(0, 0, 0, 0);
+
+    words = new EffectWords(inside);
+    words->setObjectName(QStringLiteral("effectLines"));
+    words->setFocusPolicy(Qt::TabFocus);
+    words->setAccessibleName(QStringLiteral("Что влияет на стоимость, словами"));
+    auto *column = new QVBoxLayout(words);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addStretch(1);
+    across->addWidget(words, 1);
+
+    bars = new EffectBars(inside);
+    bars->setObjectName(QStringLiteral("effectBars"));
+    bars->setFocusPolicy(Qt::TabFocus);
+    bars->setAccessibleName(QStringLiteral("Диаграмма: изменение себестоимости 1 м реза"));
+    across->addWidget(bars, 1, Qt::AlignTop);
+    scroll->setWidget(inside);
+
+    copyButton = new QPushButton(QStringLiteral("Копировать"), this);
+    copyButton->setObjectName(QStringLiteral("copyEffects"));
+    copyButton->setAccessibleDescription(
+        QStringLiteral("Таблица влияния величин в буфер обмена, для электронной таблицы"));
+    connect(copyButton, &QPushButton::clicked, this, &EffectsPage::copy);
+    copied = new QLabel(QStringLiteral("Таблица скопирована в буфер обмена"), this);
+    copied->setObjectName(QStringLiteral("effectsCopied"));
+    copied->setTextFormat(Qt::PlainText);
+    copied->hide();
+    copiedTime = new Countdown(std::chrono::seconds(5), this);
+    connect(copiedTime, &Countdown::ended, copied, &QWidget::hide);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(copyButton);
+    buttons->addWidget(copied, 1);
+
+    auto *page = new QVBoxLayout(this);
+    page->addWidget(heading);
+    page->addWidget(failure);
+    page->addWidget(scroll, 1);
+    page->addLayout(buttons);
+    setTabOrder(words, bars);
+    setTabOrder(bars, copyButton);
+}
+
+void EffectsPage::setShown(EffectsShown shown)
+{
+    if (shown == now)
+        return;
+    if (shown.heading != now.heading)
+        heading->setText(shown.heading);
+    if (shown.failure != now.failure) {
+        failure->setText(shown.failure);
+        failure->setVisible(!shown.failure.isEmpty());
+    }
+    // A line for each input; a line is set only where it reads otherwise.
+    auto *column = static_cast<QVBoxLayout *>(words->layout());
+    while (lines.size() < shown.lines.size()) {
+        auto *line = new WrappedLine(words);
+        line->setObjectName(QStringLiteral("effectLine%1").arg(lines.size()));
+        column->insertWidget(int(lines.size()), line);
+        lines.push_back(line);
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool used = i < shown.lines.size();
+        if (used && lines[i]->text() != shown.lines[i])
+            lines[i]->setText(shown.lines[i]);
+        lines[i]->setVisible(used);
+    }
+    QString said;
+    for (const QString &line : shown.lines)
+        said += (said.isEmpty() ? QString() : QStringLiteral("; ")) + line;
+    words->setAccessibleDescription(shown.failure.isEmpty() ? said : shown.failure);
+    bars->setAccessibleDescription(shown.failure.isEmpty() ? shown.ranking : shown.failure);
+    bars->setData(shown.changes, shown.bars);
+    now = std::move(shown);
+}
+
+void EffectsPage::copy()
+{
+    QApplication::clipboard()->setMimeData(tableMimeData(now.table));
+    copied->show();
+    copiedTime->start();
+    announce(window(), copied->text());
+}
