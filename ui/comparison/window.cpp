@@ -175,6 +175,16 @@ void ComparisonWindow::createControls()
     holder->setContentsMargins(0, 0, 0, 0);
     pages->addTab(effectsHolder, effectsTitle);
     connect(pages, &QTabWidget::currentChanged, this, &ComparisonWindow::pageChosen);
+    // Ctrl+PgDown and Ctrl+PgUp turn the pages wherever the focus is, as Ctrl+Tab does: the
+    // table would take them for PgDown and PgUp.
+    for (const auto &[keys, step] :
+         {std::pair(Qt::Key_PageDown, 1), std::pair(Qt::Key_PageUp, -1)}) {
+        auto *turn = new QShortcut(QKeySequence(Qt::CTRL | keys), this);
+        connect(turn, &QShortcut::activated, pages, [this, step = step] {
+            pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) %
+                                   pages->count());
+        });
+    }
 
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
@@ -329,7 +339,8 @@ void ComparisonWindow::showEffects()
     EffectsWords said;
     said.model = form.V->currentText();
     said.thickness = thickness;
-    said.rouble = layout::rowOf(calc::Result::metreCost).unit.of(form)->text();
+    // A price's unit, as the fields write it: the total's has a full stop.
+    said.rouble = inputUnit(form, calc::Input::devcost);
     said.day = today().toString(QStringLiteral("dd.MM.yyyy"));
     said.basis = qText(basisText());
     said.caption = [this](calc::Input input) { return inputCaption(form, input); };
@@ -411,9 +422,11 @@ bool ComparisonWindow::showCheapestChanged()
         if (!crossings)
             continue;
         if (crossings->failure) {
-            said << QStringLiteral("%1: не рассчитано — %2")
-                        .arg(inputCaption(form, input).toLower(),
-                             qText(catalogue::failureText(words, crossings->failure->second)));
+            // Said once where both fail alike, as a field that is no number makes them.
+            const QString failed = "не рассчитано — " +
+                                   qText(catalogue::failureText(words, crossings->failure->second));
+            if (!said.contains(failed))
+                said << failed;
             continue;
         }
         for (const std::string &line :

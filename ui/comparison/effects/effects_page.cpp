@@ -174,6 +174,8 @@ EffectsPage::EffectsPage(QWidget *parent) : QWidget(parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The words and the bars are the stops; the area scrolls to the one with the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *inside = new QWidget(scroll);
     auto *across = new QHBoxLayout(inside);
     across->setContentsMargins(0, 0, 0, 0);
@@ -207,7 +209,8 @@ EffectsPage::EffectsPage(QWidget *parent) : QWidget(parent)
     connect(copiedTime, &Countdown::ended, copied, &QWidget::hide);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copyButton);
-    buttons->addWidget(copied, 1);
+    buttons->addWidget(copied);
+    buttons->addStretch(1);
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(heading);
