@@ -175,6 +175,7 @@ void ComparisonWindow::createControls()
     holder->setContentsMargins(0, 0, 0, 0);
     pages->addTab(effectsHolder, effectsTitle);
     connect(pages, &QTabWidget::currentChanged, this, &ComparisonWindow::pageChosen);
+    pages->installEventFilter(this);
     // Ctrl+PgDown and Ctrl+PgUp turn the pages wherever the focus is, as Ctrl+Tab does: the
     // table would take them for PgDown and PgUp.
     for (const auto &[keys, step] :
@@ -395,8 +396,10 @@ void ComparisonWindow::showComparison()
     }
     showChoice();
     resized = showCheapestChanged() || resized;
+    // Open, it only grows: a line under the table one line shorter for a key and longer again
+    // for the next would have the whole window laid out and drawn twice for each.
     if (resized)
-        fitLeastSize();
+        fitLeastSize(isVisible());
 }
 
 bool ComparisonWindow::showCheapestChanged()
@@ -443,6 +446,11 @@ bool ComparisonWindow::showCheapestChanged()
         return false;
     cheapest->setText(text);
     cheapest->setAccessibleDescription(text);
+    // While open it keeps the height it took: a line shorter for one key and longer for the
+    // next would move the table and resize the chart for each, and draw them twice.
+    if (isVisible())
+        cheapest->setMinimumHeight(
+            std::max(cheapest->minimumHeight(), cheapest->heightForWidth(cheapest->width())));
     return true;
 }
 
@@ -595,6 +603,13 @@ bool ComparisonWindow::eventFilter(QObject *watched, QEvent *event)
     // A minimised main window is hidden by the window system; only a closed one is by Qt.
     if (watched == &main && event->type() == QEvent::Hide && !event->spontaneous())
         close();
+    // A page whose lines changed height asks the tab widget to lay itself out again, which
+    // repaints the whole window as well. Its bar and its pages keep their places for that:
+    // only the window's layout is to hear of it.
+    if (watched == pages && event->type() == QEvent::LayoutRequest) {
+        pages->updateGeometry();
+        return true;
+    }
     if (watched == cells && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Copy)) {
@@ -645,10 +660,13 @@ QSize ComparisonWindow::leastPageSize() const
     return {least.width(), std::max(least.height(), height)};
 }
 
-void ComparisonWindow::fitLeastSize()
+void ComparisonWindow::fitLeastSize(bool grownOnly)
 {
     // The first page at its least, and the tabs round it as the tab widget asks for them.
-    if (const QSize page = leastPageSize(); page != modelsPage->minimumSize()) {
+    QSize page = leastPageSize();
+    if (grownOnly)
+        page = page.expandedTo(modelsPage->minimumSize());
+    if (page != modelsPage->minimumSize()) {
         modelsPage->setMinimumSize(page);
         pages->updateGeometry();
         layout()->invalidate();
@@ -675,6 +693,7 @@ void ComparisonWindow::showBeside()
     // Placed at its own size each time it opens, whatever size it was left at.
     if (!isVisible()) {
         ensurePolished();
+        cheapest->setMinimumHeight(0);
         fitLeastSize();
         QList<QRect> screens;
         if (const QScreen *screen = main.screen())

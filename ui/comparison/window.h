@@ -134,7 +134,8 @@ private:
     // The first page's least size: the table scrolls, the lines above it wrap, and nothing
     // else is cut.
     QSize leastPageSize() const;
-    void fitLeastSize();
+    // Where `grownOnly`, it is kept if the least size found is smaller.
+    void fitLeastSize(bool grownOnly = false);
 
     QWidget &main;
     const WindowControls &form;

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,18 @@ void EffectBars::setData(std::array<QString, 2> changes, std::vector<EffectBar> 
     update();
 }
 
+qreal EffectBars::advance(const QString &text) const
+{
+    auto known = advances_.find(text);
+    if (known == advances_.end()) {
+        // The captions and most figures come back with every key: measured once each.
+        if (advances_.size() > 500)
+            advances_.clear();
+        known = advances_.insert(text, QFontMetricsF(font()).horizontalAdvance(text));
+    }
+    return *known;
+}
+
 qreal EffectBars::rowHeight() const
 {
     // The caption's line, then a line for each bar.
@@ -51,14 +64,14 @@ QSize EffectBars::minimumSizeHint() const
     const QFontMetricsF metrics(font());
     qreal widest = 0, figures = 0;
     for (const EffectBar &bar : bars_) {
-        widest = std::max(widest, metrics.horizontalAdvance(bar.caption));
-        widest = std::max(widest, 2 * metrics.horizontalAdvance(bar.note) + 8);
+        widest = std::max(widest, advance(bar.caption));
+        widest = std::max(widest, 2 * advance(bar.note) + 8);
         for (const QString &figure : bar.figure)
-            figures = std::max(figures, metrics.horizontalAdvance(figure));
+            figures = std::max(figures, advance(figure));
     }
     qreal legend = 0;
     for (const QString &change : changes_)
-        legend += 1.5 * metrics.height() + 4 + metrics.horizontalAdvance(change) + metrics.height();
+        legend += 1.5 * metrics.height() + 4 + advance(change) + metrics.height();
     widest = std::max({widest, legend, 2 * (figures + 4 + leastBar)});
     const qreal height = 1.5 * metrics.height() + qreal(bars_.size()) * rowHeight();
     return {int(std::ceil(widest + 2 * margin)), int(std::ceil(height + 2 * margin))};
@@ -78,9 +91,9 @@ EffectBars::Layout EffectBars::layOut() const
     for (std::size_t k = 0; k < changes_.size(); ++k) {
         l.legendSamples[k] = QRectF(x, margin + line / 4, 1.5 * line, line / 2);
         x += 1.5 * line + 4;
-        const qreal advance = metrics.horizontalAdvance(changes_[k]);
-        l.texts.append({changes_[k], QRectF(x, margin, advance, line)});
-        x += advance + line;
+        const qreal width = advance(changes_[k]);
+        l.texts.append({changes_[k], QRectF(x, margin, width, line)});
+        x += width + line;
     }
 
     const qreal left = margin, right = width() - margin;
@@ -88,7 +101,7 @@ EffectBars::Layout EffectBars::layOut() const
     qreal figures = 0, largest = 0;
     for (const EffectBar &bar : bars_) {
         for (std::size_t k = 0; k < bar.change.size(); ++k) {
-            figures = std::max(figures, metrics.horizontalAdvance(bar.figure[k]));
+            figures = std::max(figures, advance(bar.figure[k]));
             if (bar.change[k])
                 largest = std::max(largest, std::fabs(*bar.change[k]));
         }
@@ -100,15 +113,14 @@ EffectBars::Layout EffectBars::layOut() const
     qreal top = margin + 1.5 * line;
     l.plot = QRectF(l.zero, top, 0, qreal(bars_.size()) * rowHeight());
     for (const EffectBar &bar : bars_) {
-        l.texts.append(
-            {bar.caption, QRectF(left, top, metrics.horizontalAdvance(bar.caption), line)});
+        l.texts.append({bar.caption, QRectF(left, top, advance(bar.caption), line)});
         std::array<std::optional<QRectF>, 2> boxes;
         if (bar.note.isEmpty()) {
             for (std::size_t k = 0; k < bar.change.size(); ++k) {
                 const qreal y = top + line * qreal(k + 1);
-                const qreal advance = metrics.horizontalAdvance(bar.figure[k]);
+                const qreal width = advance(bar.figure[k]);
                 if (!bar.change[k]) {
-                    l.texts.append({bar.figure[k], QRectF(l.zero + 4, y, advance, line)});
+                    l.texts.append({bar.figure[k], QRectF(l.zero + 4, y, width, line)});
                     continue;
                 }
                 const qreal length = std::fabs(*bar.change[k]) * scale;
@@ -118,12 +130,11 @@ EffectBars::Layout EffectBars::layOut() const
                 boxes[k] = box;
                 l.texts.append(
                     {bar.figure[k], *bar.change[k] >= 0
-                                        ? QRectF(box.right() + 4, y, advance, line)
-                                        : QRectF(box.left() - 4 - advance, y, advance, line)});
+                                        ? QRectF(box.right() + 4, y, width, line)
+                                        : QRectF(box.left() - 4 - width, y, width, line)});
             }
         } else {
-            l.texts.append({bar.note, QRectF(l.zero + 4, top + line,
-                                             metrics.horizontalAdvance(bar.note), line)});
+            l.texts.append({bar.note, QRectF(l.zero + 4, top + line, advance(bar.note), line)});
         }
         l.bars.push_back(boxes);
         top += rowHeight();
@@ -171,8 +182,11 @@ QColor EffectBars::barColour(int change) const
 
 void EffectBars::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        advances_.clear();
+        shaped_.clear();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -186,21 +200,33 @@ void EffectBars::paintEvent(QPaintEvent *)
         painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
+    // Each colour picked once a paint: picking moves it in lightness step by step.
+    const std::array<QColor, 2> colours = {barColour(0), barColour(1)};
     for (std::size_t k = 0; k < l.legendSamples.size(); ++k)
-        painter.fillRect(l.legendSamples[k], barColour(int(k)));
+        painter.fillRect(l.legendSamples[k], colours[k]);
     const QColor axis =
         followsSystemColours() ? palette().color(QPalette::Text) : boundaryColour(palette());
     const qreal line = QFontMetricsF(font()).height();
     for (std::size_t r = 0; r < l.bars.size(); ++r) {
         for (std::size_t k = 0; k < 2; ++k)
             if (l.bars[r][k])
-                painter.fillRect(*l.bars[r][k], barColour(int(k)));
+                painter.fillRect(*l.bars[r][k], colours[k]);
         // The zero each row's bars start from, beside the bars only: a caption may cross it.
         const qreal top = l.plot.top() + qreal(r) * rowHeight() + line;
         painter.setPen(QPen(axis, 1));
         painter.drawLine(QPointF(l.zero, top), QPointF(l.zero, top + 2 * line));
     }
+    // Each text shaped once, and drawn from its shape again while it comes back.
     painter.setPen(textColour());
-    for (const Text &text : l.texts)
-        painter.drawText(text.box, Qt::AlignLeft | Qt::AlignVCenter, text.text);
+    if (shaped_.size() > 500)
+        shaped_.clear();
+    for (const Text &text : l.texts) {
+        auto known = shaped_.find(text.text);
+        if (known == shaped_.end()) {
+            known = shaped_.insert(text.text, QStaticText(text.text));
+            known->setTextFormat(Qt::PlainText);
+            known->prepare(painter.transform(), font());
+        }
+        painter.drawStaticText(text.box.topLeft(), *known);
+    }
 }

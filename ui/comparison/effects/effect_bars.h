@@ -8,8 +8,10 @@
 // its figure at its end. Drawn by the widget itself, as the comparison's chart is.
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -72,7 +74,10 @@ private:
     };
     Layout layOut() const;
     qreal rowHeight() const;
+    qreal advance(const QString &text) const; // in its font, measured once
 
     std::array<QString, 2> changes_;
     std::vector<EffectBar> bars_;
+    mutable QHash<QString, qreal> advances_;
+    QHash<QString, QStaticText> shaped_;
 };

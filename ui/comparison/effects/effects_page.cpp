@@ -12,13 +12,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -81,6 +84,49 @@ calc::Cell percentCell(const catalogue::Effect &effect)
     return calc::Cell::ofPercent(effect.percent.starts_with('+') ? effect.percent.substr(1)
                                                                  : effect.percent);
 }
+
+// A line of the words. Its least width is its widest run between blanks, measured once for each
+// run (the runs of the lines come back with every key: the captions, the arrows, the units), and
+// that is all it asks for, one line high: the column shares the page's width with the bars
+// whatever the lines would like, and laying each new line out for the shapes QLabel tries as
+// its preferred size cost more than the rest of a key.
+class EffectLine final : public WrappedLine
+{
+public:
+    EffectLine(QHash<QString, int> &runs, QWidget *parent) : WrappedLine(parent), runs(runs) {}
+
+    QSize minimumSizeHint() const override
+    {
+        if (text() != measured) {
+            measured = text();
+            widest = 0;
+            const QFontMetrics metrics(font());
+            for (const QString &run : measured.split(u' ', Qt::SkipEmptyParts)) {
+                auto known = runs.find(run);
+                if (known == runs.end())
+                    known = runs.insert(run, metrics.horizontalAdvance(run) + 1);
+                widest = std::max(widest, *known);
+            }
+        }
+        return {widest, fontMetrics().height()};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange) {
+            runs.clear();
+            measured.clear();
+        }
+        WrappedLine::changeEvent(event);
+    }
+
+private:
+    QHash<QString, int> &runs;
+    mutable QString measured;
+    mutable int widest = 0;
+};
 
 } // namespace
 
@@ -176,9 +222,17 @@ EffectsPage::EffectsPage(QWidget *parent) : QWidget(parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The words and the bars are the stops; the area scrolls to the one with the focus.
     scroll->setFocusPolicy(Qt::NoFocus);
+    // The heading and the failure scroll with them: a text of another height there would have
+    // the whole window laid out again for each key.
     auto *inside = new QWidget(scroll);
-    auto *across = new QHBoxLayout(inside);
-    across->setContentsMargins(0, 0, 0, 0);
+    auto *down = new QVBoxLayout(inside);
+    down->setContentsMargins(0, 0, 0, 0);
+    heading->setParent(inside);
+    failure->setParent(inside);
+    down->addWidget(heading);
+    down->addWidget(failure);
+    auto *across = new QHBoxLayout;
+    down->addLayout(across, 1);
 
     words = new EffectWords(inside);
     words->setObjectName(QStringLiteral("effectLines"));
@@ -213,8 +267,6 @@ EffectsPage::EffectsPage(QWidget *parent) : QWidget(parent)
     buttons->addStretch(1);
 
     auto *page = new QVBoxLayout(this);
-    page->addWidget(heading);
-    page->addWidget(failure);
     page->addWidget(scroll, 1);
     page->addLayout(buttons);
     setTabOrder(words, bars);
@@ -234,7 +286,7 @@ void EffectsPage::setShown(EffectsShown shown)
     // A line for each input; a line is set only where it reads otherwise.
     auto *column = static_cast<QVBoxLayout *>(words->layout());
     while (lines.size() < shown.lines.size()) {
-        auto *line = new WrappedLine(words);
+        auto *line = new EffectLine(runWidths, words);
         line->setObjectName(QStringLiteral("effectLine%1").arg(lines.size()));
         column->insertWidget(int(lines.size()), line);
         lines.push_back(line);

@@ -12,6 +12,7 @@
 #include "catalogue/sensitivity.h"
 #include "ui/comparison/effects/effect_bars.h"
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -74,6 +75,7 @@ private:
     QLabel *failure = nullptr;
     QWidget *words = nullptr; // the lines, one Tab stop
     std::vector<WrappedLine *> lines;
+    QHash<QString, int> runWidths; // the lines' runs between blanks, measured in their font
     EffectBars *bars = nullptr;
     QPushButton *copyButton = nullptr;
     QLabel *copied = nullptr; // that the table was copied, for a few seconds
