@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 enum class Colours
 {
@@ -537,11 +538,11 @@ private slots:
         VERIFY_CONTRAST(text, ground, textContrast);
     }
 
-    void effectBarsStandOut_data()
+    void effectsPagesStandOut_data()
     {
         eachPalette([](auto name, auto c) { QTest::newRow(name) << c; });
     }
-    void effectBarsStandOut()
+    void effectsPagesStandOut()
     {
         // The bars and the zero they start from at a graphic's 3 : 1, the figures and captions at
         // a text's 4.5 : 1, each against the ground they are drawn on, read from the pixels; and
@@ -583,6 +584,19 @@ private slots:
         for (const int x : {1, ringed.width() - 2}) {
             VERIFY_CONTRAST(ringed.pixelColor(x, middle), ground, boundaryContrast);
             VERIFY_CONTRAST(ringed.pixelColor(x, middle), window, boundaryContrast);
+        }
+        // The page's lines and, on the first page, the line of where the cheapest model
+        // changes: each a stop of the Tab key with its ring against the window.
+        for (const char *name : {"effectLines", "cheapest"}) {
+            if (std::string_view(name) == "cheapest")
+                shown->findChild<QTabWidget *>("pages")->setCurrentIndex(0);
+            auto *stop = shown->findChild<QWidget *>(name);
+            QVERIFY(stop);
+            QVERIFY(tabTo(stop));
+            QImage image = stop->grab().toImage();
+            image.setDevicePixelRatio(1);
+            for (const int x : {1, image.width() - 2})
+                VERIFY_CONTRAST(image.pixelColor(x, image.height() / 2), window, boundaryContrast);
         }
     }
 };

@@ -264,6 +264,8 @@ void ComparisonWindow::createModelsPage()
     cheapest->setObjectName(QStringLiteral("cheapest"));
     // A stop of the Tab key, so that a screen reader says it.
     cheapest->setFocusPolicy(Qt::TabFocus);
+    // Room for the focus ring round the words.
+    cheapest->setContentsMargins(3, 3, 3, 3);
     cheapest->setAccessibleName(QStringLiteral("Где меняется самый дешёвый аппарат"));
 
     auto *column = new QVBoxLayout(modelsPage);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/comparison/wrapped_line.h"
 
+#include "ui/platform/contrast.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
@@ -238,10 +240,13 @@ void WrappedLine::paintEvent(QPaintEvent *event)
     // A selection is drawn by QLabel's document, which a press on the line has laid out.
     if (!ownLayout() || hasSelectedText()) {
         QLabel::paintEvent(event);
+        QPainter ring(this);
+        drawFocusRing(ring);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
+    drawFocusRing(painter);
     // Where QLabel puts its document: within the margins and indent, centred down as aligned.
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align =
@@ -280,6 +285,17 @@ void WrappedLine::paintEvent(QPaintEvent *event)
     painter.setClipRect(QRect(QPoint(), laid.size()));
     painter.setPen(palette.color(QPalette::Text));
     text.lines.draw(&painter, QPointF(), {}, QRectF(0, 0, size.width, size.height));
+}
+
+void WrappedLine::drawFocusRing(QPainter &painter) const
+{
+    // A line that is a stop of the Tab key shows it has the focus as the charts do, in the
+    // margins it is given for it.
+    if (!hasFocus())
+        return;
+    const QColor ring = focusColour(palette());
+    painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void WrappedLine::changeEvent(QEvent *event)

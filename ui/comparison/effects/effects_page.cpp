@@ -239,6 +239,7 @@ EffectsPage::EffectsPage(QWidget *parent) : QWidget(parent)
     words->setFocusPolicy(Qt::TabFocus);
     words->setAccessibleName(QStringLiteral("Что влияет на стоимость, словами"));
     auto *column = new QVBoxLayout(words);
+    // Room for the focus ring round the lines.
     column->setContentsMargins(4, 4, 4, 4);
     column->addStretch(1);
     across->addWidget(words, 1);
