@@ -360,6 +360,7 @@ private slots:
     void screenReaderReadsATable();
     void cheapestLine_data();
     void cheapestLine();
+    void linesFollowAKey();
     void effectsPageMadeWhenFirstChosen();
     void effectsRanked_data();
     void effectsRanked();
@@ -1424,6 +1425,39 @@ void ComparisonWindowTest::cheapestLine()
     QCOMPARE(cheapest->text(), line);
     QVERIFY(cheapest->isVisible());
     QCOMPARE(accessibleDescription(cheapest), line);
+}
+
+void ComparisonWindowTest::linesFollowAKey()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    auto *cheapest = comparison->findChild<QLabel *>("cheapest");
+    // A key typed into the electricity price, as the user types it: 150 becomes 1500.
+    const auto typeZero = [this] {
+        QApplication::setActiveWindow(window.get());
+        window->Edit1->setFocus();
+        window->Edit1->end(false);
+        driver::typeKey(window->Edit1, Qt::Key_0, {}, "0");
+        QCOMPARE(window->Edit1->text(), QString("1500"));
+    };
+    typeZero();
+    refreshed(*comparison);
+    // A dearer electricity: ЗОЛК-40 the cheapest at 20 mm, till the price falls below 433.
+    QCOMPARE(
+        cheapest->text(),
+        QString("Дешевле всех по толщине: 5 мм: ЗОЛК-10; 10–15 мм: ЗОЛК-50; 20–60 мм: ЗОЛК-40; "
+                "65–100 мм: ЗОЛК-50. На 20 мм: при цене электроэнергии ниже 433 коп./кВт*ч "
+                "дешевле станет ЗОЛК-50; ни при каком числе часов работы в день другой "
+                "аппарат не станет дешевле."));
+    QCOMPARE(accessibleDescription(cheapest), cheapest->text());
+
+    type(*window, {{"Edit1", "150"}});
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    QCOMPARE(captionsOf(*page).front(), QString("Длина реза 1 катодом"));
+    typeZero();
+    refreshed(*comparison);
+    QCOMPARE(captionsOf(*page).front(), QString("Скорость резки"));
+    QCOMPARE(page->findChild<QLabel *>("effectLine0")->text(), page->shown().lines.front());
 }
 
 void ComparisonWindowTest::effectsPageMadeWhenFirstChosen()
