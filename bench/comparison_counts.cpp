@@ -4,7 +4,9 @@
 // callgrind: opening it with Ctrl+Shift+A from the calculated window up to its first painted
 // frame; keys typed into the main window's fields while it is open, up to the end of the
 // repaint each causes; and the same keys before it is first opened, what the main window
-// itself does with them. Each is a function of the namespace `measured`, which callgrind
+// itself does with them; then its page of what moves the cost opened with Ctrl+PgDown, up to
+// that page's first frame, and keys typed into the electricity price while it is shown. Each
+// is a function of the namespace `measured`, which callgrind
 // collects alone (--toggle-collect) and dumps after (--dump-after), a file for each call.
 // It prints what opening the comparison adds to the resident memory, from /proc/self/status.
 //
@@ -70,6 +72,26 @@ struct Resident
     }
 };
 
+// Notes the first paint of a widget of this name.
+class NamedPaint : public QObject
+{
+public:
+    explicit NamedPaint(const char *name) : name(name) { qApp->installEventFilter(this); }
+    ~NamedPaint() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String(name))
+            painted = true;
+        return false;
+    }
+
+private:
+    const char *name;
+};
+
 // Notes the first paint of a window of its own other than the main one.
 class FirstPaint : public QObject
 {
@@ -114,6 +136,19 @@ __attribute__((noinline)) void open(TForm1 &window)
         dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Ctrl+PgDown in the comparison, from the key event until its page of effects, made then, has
+// its bars painted and flushed.
+__attribute__((noinline)) void openEffects(QWidget &comparison)
+{
+    NamedPaint bars("effectBars");
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &comparison, Qt::Key_PageDown, Qt::ControlModifier);
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    while (!bars.painted)
+        dispatcher->processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+}
+
 // A key typed into a field, until what it changed is painted. One function for each kind of
 // key, so that each has dump files of its own.
 #define ZOLK_MEASURED_KEY(name)                                                                    \
@@ -129,6 +164,8 @@ __attribute__((noinline)) void open(TForm1 &window)
 ZOLK_MEASURED_KEY(localKey)
 ZOLK_MEASURED_KEY(fieldKey)
 ZOLK_MEASURED_KEY(basisKey)
+// Into the electricity price with the page of effects shown in place of the table.
+ZOLK_MEASURED_KEY(effectsKey)
 // The same keys before the comparison is first opened: what the main window does itself.
 ZOLK_MEASURED_KEY(localKeyAlone)
 ZOLK_MEASURED_KEY(fieldKeyAlone)
@@ -194,5 +231,18 @@ int main(int argc, char *argv[])
     typeInto(window.Edit1, measured::localKey);
     typeIntoDiffering(window.Edit13, measured::fieldKey);
     typeInto(window.Edit13, measured::basisKey);
+
+    comparison->activateWindow();
+    if (!QTest::qWaitForWindowActive(comparison))
+        fail("the comparison was not made active again");
+    quieten();
+    measured::openEffects(*comparison);
+    if (!comparison->findChild<QWidget *>(QStringLiteral("effectBars")))
+        fail("Ctrl+PgDown opened no page of effects");
+    quieten();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        fail("the main window was not made active a third time");
+    typeInto(window.Edit1, measured::effectsKey);
     return 0;
 }

@@ -11,7 +11,8 @@
 # instructions up to the first frame above 1.01 x, the error box later than 200 ms or its first
 # click answered later than 100 ms, the table later than 16 ms, a figure's text above 2 000
 # instructions, the comparison window above 30 million instructions to its first frame, 10
-# million for a key in a field every cell reads and 0.5 million for one in a field none reads,
+# million for a key in a field every cell reads (with its table shown, and with its page of
+# effects shown) and 0.5 million for one in a field none reads,
 # or 2 MiB of memory opened, or GetRangeExtents over a field's longest text answered later than
 # 0.5 s.
 #
@@ -329,13 +330,14 @@ comparison_keys=3
 comparison_out="$scratch/comparison_counts"
 mkdir -p "$comparison_out"
 comparison_dumps=()
-for kind in localKey fieldKey basisKey localKeyAlone fieldKeyAlone; do
+for kind in localKey fieldKey basisKey effectsKey localKeyAlone fieldKeyAlone; do
     comparison_dumps+=("--dump-after=measured::$kind(QLineEdit*, Qt::Key)")
 done
 env -i PATH=/usr/bin:/bin HOME="$scratch" DISPLAY=":$display" LANG=C.UTF-8 \
     XDG_RUNTIME_DIR="$scratch/runtime" "$valgrind" -q --tool=callgrind \
     --callgrind-out-file="$comparison_out/out" --collect-atstart=no '--toggle-collect=measured::*' \
-    '--dump-after=measured::open(TForm1&)' "${comparison_dumps[@]}" \
+    '--dump-after=measured::open(TForm1&)' '--dump-after=measured::openEffects(QWidget&)' \
+    "${comparison_dumps[@]}" \
     build-bench/bench/comparison_counts "$comparison_keys" >/dev/null
 # Each part file's function it was dumped after and its instructions.
 for part in "$comparison_out"/out.*; do
@@ -381,6 +383,8 @@ count_row "opening it, to its first frame" open "" "$open_budget"
 count_row "a key in the electricity price" localKey localKeyAlone "$local_key_budget"
 count_row "a key in the power, basis line kept" fieldKey fieldKeyAlone "$field_key_budget"
 count_row "a key in the power, basis line new" basisKey fieldKeyAlone
+count_row "its page of effects, opened" openEffects
+count_row "a key in the price, effects shown" effectsKey localKeyAlone "$local_key_budget"
 count_row "  the main window's own, the price" localKeyAlone
 count_row "  the main window's own, the power" fieldKeyAlone
 

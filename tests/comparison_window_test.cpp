@@ -4,13 +4,18 @@
 // (the cheapest of each row marked, «—» where a model does not cut), what it says while a field
 // keeps figures from being computed, that it follows the fields as they change, a cell chosen
 // into the main window, the table copied, the model list's tooltip, the ways it is opened,
-// where it opens, how it closes, and that nothing of it exists before it is first opened.
+// where it opens, how it closes, and that nothing of it exists before it is first opened; the
+// line of where the cheapest model changes under the table, and the page of what moves the
+// cost: made when first chosen, following the fields only while shown, naming what fails in
+// place of its figures, read by a screen reader and copied as numbers.
 #include "copied_table.h"
 #include "screen_as.h"
 #include "window_driver.h"
 
 #include "catalogue/comparison.h"
 #include "ui/comparison/chart.h"
+#include "ui/comparison/effects/effect_bars.h"
+#include "ui/comparison/effects/effects_page.h"
 #include "ui/comparison/placement.h"
 #include "ui/comparison/window.h"
 #include "ui/comparison/wrapped_line.h"
@@ -30,6 +35,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolTip>
 
@@ -254,6 +261,41 @@ QString hoverTip(QComboBox *list)
     return QToolTip::text();
 }
 
+// The page of what moves the cost, chosen as the user chooses it: Ctrl+Tab from the table.
+EffectsPage *openEffects(ComparisonWindow &comparison)
+{
+    comparison.table()->setFocus();
+    QTest::keyClick(comparison.table(), Qt::Key_Tab, Qt::ControlModifier);
+    EffectsPage *page = comparison.effectsPage();
+    if (page)
+        refreshed(comparison);
+    return page;
+}
+
+// The inputs' captions in the order the page's lines give them.
+QStringList captionsOf(const EffectsPage &page)
+{
+    QStringList captions;
+    for (const QString &line : page.shown().lines)
+        captions << line.section(u':', 0, 0);
+    return captions;
+}
+
+// What a screen reader is given for a widget.
+QString accessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+QString accessibleDescription(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+const char *const startUpCheapest =
+    "Дешевле всех по толщине: 5 мм: ЗОЛК-10; 10–20 мм: ЗОЛК-50; 25–55 мм: ЗОЛК-40; 60–100 мм: "
+    "ЗОЛК-50. На 20 мм: при цене электроэнергии выше 433 коп./кВт*ч дешевле станет ЗОЛК-40; "
+    "при работе менее 1,99 час в день дешевле станет ЗОЛК-40.";
+
 } // namespace
 
 class ComparisonWindowTest : public QObject
@@ -316,6 +358,17 @@ private slots:
     void closingTheMainWindowClosesIt();
     void closingItLeavesTheMainWindow();
     void screenReaderReadsATable();
+    void cheapestLine_data();
+    void cheapestLine();
+    void linesFollowAKey();
+    void effectsPageMadeWhenFirstChosen();
+    void effectsRanked_data();
+    void effectsRanked();
+    void effectsFailuresNamed_data();
+    void effectsFailuresNamed();
+    void partsAreTabStopsThatSayWhatTheyShow();
+    void effectsCopiedAsNumbers();
+    void effectsNothingCutAtItsLeastSize();
 };
 
 void ComparisonWindowTest::nothingExistsBeforeItIsOpened()
@@ -1335,6 +1388,379 @@ void ComparisonWindowTest::screenReaderReadsATable()
     QCOMPARE(chart->text(QAccessible::Name), QString("График себестоимости 1 м реза"));
     QVERIFY(
         chart->text(QAccessible::Description).endsWith("на 20 мм дешевле всего ЗОЛК-50: 3,77 руб"));
+}
+
+void ComparisonWindowTest::cheapestLine_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("thickness");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("start-up") << Typing{} << "20" << QString::fromUtf8(startUpCheapest);
+    QTest::newRow("a thickness where no price and no day make another cheaper")
+        << Typing{} << "5"
+        << "Дешевле всех по толщине: 5 мм: ЗОЛК-10; 10–20 мм: ЗОЛК-50; 25–55 мм: ЗОЛК-40; 60–100 "
+           "мм: ЗОЛК-50. На 5 мм: ни при какой цене электроэнергии другой аппарат не станет "
+           "дешевле; ни при каком числе часов работы в день другой аппарат не станет дешевле.";
+    QTest::newRow("not a number: named in place of the figures")
+        << Typing{{"Edit1", "150 коп"}} << "20"
+        << "Дешевле всех по толщине: не рассчитано. На 20 мм: не рассчитано — не число. "
+           "Проверьте: «Стоимость электроэнергии».";
+}
+
+void ComparisonWindowTest::cheapestLine()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, thickness);
+    QFETCH(QString, line);
+
+    // ЗОЛК-10, which cuts 5 mm, chosen from code: the comparison follows a list set so.
+    if (thickness != "20")
+        window->D->setCurrentIndex(window->D->findText(thickness));
+    type(*window, typing);
+    ComparisonWindow *comparison = openComparison(*window);
+    refreshed(*comparison);
+    auto *cheapest = comparison->findChild<QLabel *>("cheapest");
+    QVERIFY(cheapest);
+    QVERIFY(dynamic_cast<WrappedLine *>(cheapest));
+    QCOMPARE(cheapest->text(), line);
+    QVERIFY(cheapest->isVisible());
+    QCOMPARE(accessibleDescription(cheapest), line);
+}
+
+void ComparisonWindowTest::linesFollowAKey()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    auto *cheapest = comparison->findChild<QLabel *>("cheapest");
+    // A key typed into the electricity price, as the user types it: 150 becomes 1500.
+    const auto typeZero = [this] {
+        QApplication::setActiveWindow(window.get());
+        window->Edit1->setFocus();
+        window->Edit1->end(false);
+        driver::typeKey(window->Edit1, Qt::Key_0, {}, "0");
+        QCOMPARE(window->Edit1->text(), QString("1500"));
+    };
+    typeZero();
+    refreshed(*comparison);
+    // A dearer electricity: ЗОЛК-40 the cheapest at 20 mm, till the price falls below 433.
+    QCOMPARE(
+        cheapest->text(),
+        QString("Дешевле всех по толщине: 5 мм: ЗОЛК-10; 10–15 мм: ЗОЛК-50; 20–60 мм: ЗОЛК-40; "
+                "65–100 мм: ЗОЛК-50. На 20 мм: при цене электроэнергии ниже 433 коп./кВт*ч "
+                "дешевле станет ЗОЛК-50; ни при каком числе часов работы в день другой "
+                "аппарат не станет дешевле."));
+    QCOMPARE(accessibleDescription(cheapest), cheapest->text());
+
+    type(*window, {{"Edit1", "150"}});
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    QCOMPARE(captionsOf(*page).front(), QString("Длина реза 1 катодом"));
+    typeZero();
+    refreshed(*comparison);
+    QCOMPARE(captionsOf(*page).front(), QString("Скорость резки"));
+    QCOMPARE(page->findChild<QLabel *>("effectLine0")->text(), page->shown().lines.front());
+}
+
+void ComparisonWindowTest::effectsPageMadeWhenFirstChosen()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    auto *pages = comparison->findChild<QTabWidget *>("pages");
+    QVERIFY(pages);
+    QCOMPARE(pages->count(), 2);
+    QCOMPARE(pages->tabText(0), QString("Модели по толщине"));
+    QCOMPARE(pages->tabText(1), QString("Что влияет на стоимость"));
+    // Keys typed while it was never chosen make nothing of it.
+    type(*window, {{"Edit1", "1500"}});
+    refreshed(*comparison);
+    QVERIFY(!comparison->effectsPage());
+    QVERIFY(!comparison->findChild<EffectsPage *>());
+    QVERIFY(!comparison->findChild<EffectBars *>());
+
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(page->isVisible());
+    // Made at the fields as they are: with a dear electricity, the speed, which its share is
+    // divided by, moves the cost most.
+    QCOMPARE(captionsOf(*page).front(), QString("Скорость резки"));
+    // Turned away from, it follows nothing; turned to again, it is brought up to date.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    const EffectsShown before = page->shown();
+    type(*window, {{"Edit1", "150"}});
+    refreshed(*comparison);
+    QCOMPARE(page->shown(), before);
+    QTest::keyClick(comparison->table(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 1);
+    QCOMPARE(captionsOf(*page).front(), QString("Длина реза 1 катодом"));
+    // The first page, turned to again, is brought up to date too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    refreshed(*comparison);
+    QVERIFY(comparison->findChild<QLabel *>("basis")->text().contains("электроэнергии 150 коп"));
+}
+
+void ComparisonWindowTest::effectsRanked_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // Cut length per cathode first, then speed and utilisation, whose effects show alike, in
+    // the order of the Tab key; then the cathode's price.
+    QTest::newRow("start-up")
+        << Typing{}
+        << QStringList{"Длина реза 1 катодом",
+                       "Скорость резки",
+                       "Коэфф. использования рабочего времени резчиком",
+                       "Стоимость катода ЭЛ-07",
+                       "Потребляемая мощность аппрата",
+                       "Стоимость электроэнергии",
+                       "Коэфф. использования электроэнергии",
+                       "Стоимость сопла НЗ-25",
+                       "Ресурс плазмотрона",
+                       "Стоимость плазмотрона ТР-25",
+                       "Количество рабочих часов в день",
+                       "Стоимость аппарата"}
+        << "Длина реза 1 катодом: -10 % → +0,36 руб (+6,5 %), +10 % → -0,29 руб (-5,3 %)"
+        << "Стоимость аппарата: -10 % → -0,05 руб (-1,0 %), +10 % → +0,05 руб (+1,0 %)";
+    // Without a price of electricity, neither it, nor the power, nor its utilisation moves
+    // anything: they come last, in the order of the Tab key.
+    QTest::newRow("no electricity price")
+        << Typing{{"Edit1", "0"}}
+        << QStringList{"Длина реза 1 катодом",
+                       "Стоимость катода ЭЛ-07",
+                       "Скорость резки",
+                       "Коэфф. использования рабочего времени резчиком",
+                       "Стоимость сопла НЗ-25",
+                       "Ресурс плазмотрона",
+                       "Стоимость плазмотрона ТР-25",
+                       "Количество рабочих часов в день",
+                       "Стоимость аппарата",
+                       "Потребляемая мощность аппрата",
+                       "Стоимость электроэнергии",
+                       "Коэфф. использования электроэнергии"}
+        << ""
+        << "Коэфф. использования электроэнергии: не влияет";
+}
+
+void ComparisonWindowTest::effectsRanked()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QStringList, order);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+
+    ComparisonWindow *comparison = openComparison(*window);
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    // Typed while the page is shown, and followed.
+    type(*window, typing);
+    refreshed(*comparison);
+    QCOMPARE(captionsOf(*page), order);
+    if (!first.isEmpty())
+        QCOMPARE(page->shown().lines.front(), first);
+    QCOMPARE(page->shown().lines.back(), last);
+    // Each line shown, in its order, and a row of bars for each.
+    for (std::size_t i = 0; i < page->shown().lines.size(); ++i) {
+        auto *line = page->findChild<QLabel *>(QStringLiteral("effectLine%1").arg(i));
+        QVERIFY(line);
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->text(), page->shown().lines[i]);
+    }
+    auto *bars = page->findChild<EffectBars *>("effectBars");
+    QCOMPARE(int(page->shown().bars.size()), order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        const bool still = page->shown().lines[std::size_t(i)].endsWith("не влияет");
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(bars->barBox(i, k).has_value(), !still);
+    }
+    // The first input's bars: -10 % to the right of the zero, +10 % to the left.
+    if (!first.isEmpty()) {
+        QVERIFY(bars->barBox(0, 0)->left() >= bars->zeroPosition() - 0.5);
+        QVERIFY(bars->barBox(0, 1)->right() <= bars->zeroPosition() + 0.5);
+        QVERIFY(bars->barBox(0, 0)->width() > bars->barBox(1, 0)->width());
+    }
+}
+
+void ComparisonWindowTest::effectsFailuresNamed_data()
+{
+    QTest::addColumn<Typing>("typing");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("not a number")
+        << Typing{{"Edit1", "150 коп"}}
+        << "Не рассчитано: не число. Проверьте: «Стоимость электроэнергии»"
+        << "";
+    QTest::newRow("empty") << Typing{{"Edit3", ""}}
+                           << "Не рассчитано: не число. Проверьте: «Количество рабочих часов в "
+                              "день»"
+                           << "";
+    QTest::newRow("the unchanged cost failing")
+        << Typing{{"Edit7", "0"}}
+        << "Не рассчитано: деление на ноль. Проверьте: «Коэфф. использования рабочего времени "
+           "резчиком»"
+        << "";
+    // A cathode so dear that the total is near the largest that rounds: a tenth dearer is not.
+    QTest::newRow("a change failing")
+        << Typing{{"Edit10", "2,7E18"}} << ""
+        << "Стоимость катода ЭЛ-07: -10 % → -9E15 руб (-10,0 %), +10 % → недопустимая операция. "
+           "Проверьте: «Стоимость катода ЭЛ-07», «Стоимость сопла НЗ-25», «Ресурс плазмотрона» и "
+           "др.";
+}
+
+void ComparisonWindowTest::effectsFailuresNamed()
+{
+    QFETCH(Typing, typing);
+    QFETCH(QString, failure);
+    QFETCH(QString, line);
+
+    ComparisonWindow *comparison = openComparison(*window);
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    type(*window, typing);
+    refreshed(*comparison);
+    auto *said = page->findChild<QLabel *>("effectsFailure");
+    QCOMPARE(said->text(), failure);
+    QCOMPARE(said->isVisible(), !failure.isEmpty());
+    QVERIFY(!QApplication::activeModalWidget());
+    if (failure.isEmpty()) {
+        QVERIFY2(
+            std::ranges::find(page->shown().lines, line) != page->shown().lines.end(),
+            qPrintable(
+                QStringList(page->shown().lines.begin(), page->shown().lines.end()).join(u'\n')));
+    } else {
+        // In place of the figures: no line, no bar.
+        QVERIFY(page->shown().lines.empty());
+        QVERIFY(page->shown().bars.empty());
+        QCOMPARE(accessibleDescription(page->findChild<QWidget *>("effectLines")), failure);
+    }
+    // And it goes as the field is put right.
+    type(*window, {{"Edit1", "150"}, {"Edit3", "8"}, {"Edit7", "30"}, {"Edit10", "69,62"}});
+    refreshed(*comparison);
+    QCOMPARE(said->text(), QString());
+    QVERIFY(!said->isVisible());
+    QCOMPARE(page->shown().lines.size(), std::size_t(12));
+}
+
+void ComparisonWindowTest::partsAreTabStopsThatSayWhatTheyShow()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    QTRY_COMPARE(QApplication::activeWindow(), comparison);
+    // The stops the Tab key goes round on the page shown, from the tab bar.
+    QTabBar *tabs = comparison->findChild<QTabWidget *>("pages")->tabBar();
+    const auto stops = [tabs] {
+        QStringList names;
+        tabs->setFocus();
+        for (int i = 0; i < 8; ++i) {
+            QWidget *at = QApplication::focusWidget();
+            if (!at || names.contains(at->objectName()))
+                break;
+            names << at->objectName();
+            QTest::keyClick(at, Qt::Key_Tab);
+        }
+        return names;
+    };
+    const QStringList first = stops();
+    QCOMPARE(first, QStringList({"qt_tabwidget_tabbar", "chart", "table", "cheapest"}));
+    auto *cheapest = comparison->findChild<QLabel *>("cheapest");
+    QCOMPARE(accessibleName(cheapest), QString("Где меняется самый дешёвый аппарат"));
+    QCOMPARE(accessibleDescription(cheapest), QString::fromUtf8(startUpCheapest));
+
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    auto *words = page->findChild<QWidget *>("effectLines");
+    const QStringList second = stops();
+    QCOMPARE(second,
+             QStringList({"qt_tabwidget_tabbar", "effectLines", "effectBars", "copyEffects"}));
+    QCOMPARE(accessibleName(words), QString("Что влияет на стоимость, словами"));
+    QVERIFY(accessibleDescription(words).startsWith(
+        "Длина реза 1 катодом: -10 % → +0,36 руб (+6,5 %), +10 % → -0,29 руб (-5,3 %); Скорость "
+        "резки: "));
+    QCOMPARE(accessibleDescription(words).count("; ") + 1, 12);
+    auto *bars = page->findChild<QWidget *>("effectBars");
+    QCOMPARE(accessibleName(bars), QString("Диаграмма: изменение себестоимости 1 м реза"));
+    QVERIFY(accessibleDescription(bars).startsWith(
+        "От сильнее всего влияющей: «Длина реза 1 катодом», «Скорость резки», «Коэфф. "
+        "использования рабочего времени резчиком», «Стоимость катода ЭЛ-07»"));
+    auto *copy = page->findChild<QPushButton *>("copyEffects");
+    QCOMPARE(accessibleName(copy), QString("Копировать"));
+    QVERIFY(!accessibleDescription(copy).isEmpty());
+    // The mouse chooses the pages too.
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(comparison->findChild<QTabWidget *>("pages")->currentIndex(), 0);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(comparison->findChild<QTabWidget *>("pages")->currentIndex(), 1);
+}
+
+void ComparisonWindowTest::effectsCopiedAsNumbers()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    comparison->today = [] { return QDate(2026, 12, 24); };
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    QApplication::clipboard()->setText("before");
+    QTest::mouseClick(page->findChild<QPushButton *>("copyEffects"), Qt::LeftButton);
+    QVERIFY(page->findChild<QLabel *>("effectsCopied")->isVisible());
+
+    const QMimeData *copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    const QStringList expected = {
+        "T:Что влияет на стоимость\tT:24.12.2026",
+        "T:ЗОЛК-30, 20 мм",
+        "T:Себестоимость 1 м реза, руб\tN:5,52|5.52",
+        "T:Величина\tT:-10 %: изменение, руб\tT:-10 %: изменение, %\tT:+10 %: изменение, "
+        "руб\tT:+10 %: изменение, %",
+        "T:Длина реза 1 катодом\tN:0,36|0.36\tP:6,5 %|0.065\tN:-0,29|-0.29\tP:-5,3 %|-0.053",
+    };
+    const QStringList rows = copiedHtmlRows(*copied);
+    QCOMPARE(rows.size(), 4 + 12 + 1);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(rows[i], expected[i]);
+    QCOMPARE(rows.back(), "T:" + QString::fromUtf8(startUpBasis));
+    // The text: a line a row, the cells as shown.
+    const QStringList lines = copied->text().split(u'\n');
+    QCOMPARE(lines[4], QString("Длина реза 1 катодом\t0,36\t6,5 %\t-0,29\t-5,3 %"));
+#ifndef Q_OS_WIN
+    // Every flavour agrees with the HTML.
+    QCOMPARE(gnumericRows(copied->data(gnumericType)), asGnumericRows(rows));
+    QCOMPARE(embeddedSheetRows(copied->data(officeSheetType)), rows);
+#endif
+}
+
+void ComparisonWindowTest::effectsNothingCutAtItsLeastSize()
+{
+    ComparisonWindow *comparison = openComparison(*window);
+    EffectsPage *page = openEffects(*comparison);
+    QVERIFY(page);
+    comparison->resize(comparison->minimumSize());
+    QTRY_COMPARE(comparison->size(), comparison->minimumSize());
+    comparison->layout()->activate();
+    refreshed(*comparison);
+    // Every line whole at its width (the page scrolls where it is short).
+    for (auto *line : page->findChildren<QLabel *>())
+        if (line->isVisible())
+            QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+                     qPrintable(line->objectName()));
+    // Every text of the bars inside them and apart.
+    auto *bars = page->findChild<EffectBars *>("effectBars");
+    QVERIFY(bars->width() >= bars->minimumSizeHint().width());
+    QVERIFY(bars->height() >= bars->minimumSizeHint().height());
+    const QList<EffectBars::Text> texts = bars->texts();
+    QCOMPARE(texts.size(), 2 + 12 * 3);
+    const QFontMetricsF metrics(bars->font());
+    for (int i = 0; i < texts.size(); ++i) {
+        QVERIFY2(QRectF(bars->rect()).contains(texts[i].box), qPrintable(texts[i].text));
+        QVERIFY2(metrics.horizontalAdvance(texts[i].text) <= texts[i].box.width() + 0.01,
+                 qPrintable(texts[i].text));
+        for (int j = i + 1; j < texts.size(); ++j)
+            QVERIFY2(!texts[i].box.intersects(texts[j].box),
+                     qPrintable(texts[i].text + " and " + texts[j].text));
+    }
+    // and no bar over a text
+    for (int r = 0; r < 12; ++r)
+        for (int k = 0; k < 2; ++k)
+            for (const EffectBars::Text &text : texts)
+                QVERIFY2(!bars->barBox(r, k)->intersects(text.box), qPrintable(text.text));
 }
 
 QTEST_MAIN(ComparisonWindowTest)

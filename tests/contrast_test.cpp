@@ -8,6 +8,7 @@
 
 #include "tests/window_driver.h"
 #include "ui/comparison/chart.h"
+#include "ui/comparison/effects/effect_bars.h"
 #include "ui/comparison/window.h"
 #include "ui/key_filter.h"
 #include "ui/platform/contrast.h"
@@ -15,12 +16,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 enum class Colours
 {
@@ -575,6 +578,68 @@ private slots:
         const QColor ground = image.pixelColor(3, image.height() / 2);
         const QColor text = table->palette().color(QPalette::HighlightedText);
         VERIFY_CONTRAST(text, ground, textContrast);
+    }
+
+    void effectsPagesStandOut_data()
+    {
+        eachPalette([](auto name, auto c) { QTest::newRow(name) << c; });
+    }
+    void effectsPagesStandOut()
+    {
+        // The bars and the zero they start from at a graphic's 3 : 1, the figures and captions at
+        // a text's 4.5 : 1, each against the ground they are drawn on, read from the pixels; and
+        // the ring of the focus as the Tab key brings it.
+        QFETCH(Colours, colours);
+        usePalette(colours);
+        ComparisonWindow *shown = comparison();
+        shown->findChild<QTabWidget *>("pages")->setCurrentIndex(1);
+        auto *bars = shown->findChild<EffectBars *>("effectBars");
+        QVERIFY(bars);
+        QTRY_VERIFY(bars->isVisible());
+        QImage image = bars->grab().toImage();
+        image.setDevicePixelRatio(1);
+        const QColor ground = bars->groundColour();
+        VERIFY_CONTRAST(bars->textColour(), ground, textContrast);
+        for (int k = 0; k < 2; ++k) {
+            const QRectF box = bars->barBox(0, k).value();
+            const QColor drawn = image.pixelColor(box.center().toPoint());
+            QCOMPARE(drawn, bars->barColour(k));
+            VERIFY_CONTRAST(drawn, ground, boundaryContrast);
+        }
+        const QRectF first = bars->barBox(0, 0).value();
+        const QColor zero = image.pixelColor(int(bars->zeroPosition()), int(first.bottom()) + 1);
+        VERIFY_CONTRAST(zero, ground, boundaryContrast);
+        // A figure's pixels: the darkest or lightest of its box against the ground.
+        const EffectBars::Text figure = bars->texts().at(3);
+        double furthest = 0;
+        for (int x = int(figure.box.left()); x < int(figure.box.right()); ++x)
+            for (int y = int(figure.box.top()); y < int(figure.box.bottom()); ++y)
+                furthest = std::max(furthest, contrastRatio(image.pixelColor(x, y), ground));
+        QVERIFY2(furthest >= textContrast, qPrintable(figure.text));
+
+        QVERIFY(tabTo(bars));
+        // The ring inside its edge, against the ground inside it and the window's round it.
+        QImage ringed = bars->grab().toImage();
+        ringed.setDevicePixelRatio(1);
+        const int middle = ringed.height() / 2;
+        const QColor window = bars->palette().color(QPalette::Window);
+        for (const int x : {1, ringed.width() - 2}) {
+            VERIFY_CONTRAST(ringed.pixelColor(x, middle), ground, boundaryContrast);
+            VERIFY_CONTRAST(ringed.pixelColor(x, middle), window, boundaryContrast);
+        }
+        // The page's lines and, on the first page, the line of where the cheapest model
+        // changes: each a stop of the Tab key with its ring against the window.
+        for (const char *name : {"effectLines", "cheapest"}) {
+            if (std::string_view(name) == "cheapest")
+                shown->findChild<QTabWidget *>("pages")->setCurrentIndex(0);
+            auto *stop = shown->findChild<QWidget *>(name);
+            QVERIFY(stop);
+            QVERIFY(tabTo(stop));
+            QImage image = stop->grab().toImage();
+            image.setDevicePixelRatio(1);
+            for (const int x : {1, image.width() - 2})
+                VERIFY_CONTRAST(image.pixelColor(x, image.height() / 2), window, boundaryContrast);
+        }
     }
 };
 

@@ -212,6 +212,9 @@ void WrappedLineTest::repaintedAsDrawnAfresh()
     auto line = wrappedLine(QString::fromUtf8(basisAtStart), QApplication::font());
     if (top)
         line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Shown as a window of its own it would take the focus, and draw its ring, which QLabel
+    // has not.
+    line->setFocusPolicy(Qt::NoFocus);
     line->resize(330, line->heightForWidth(330));
     line->show();
     QVERIFY(QTest::qWaitForWindowExposed(line.get()));

@@ -4,9 +4,12 @@
 
 #include "calc/cost.h"
 #include "catalogue/comparison_words.h"
+#include "catalogue/crossings.h"
+#include "catalogue/sensitivity.h"
 #include "ui/clipboard_table.h"
 #include "ui/comparison/cell_delegate.h"
 #include "ui/comparison/chart.h"
+#include "ui/comparison/effects/effects_page.h"
 #include "ui/comparison/grid_table.h"
 #include "ui/comparison/placement.h"
 #include "ui/comparison/wrapped_line.h"
@@ -31,6 +34,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +47,8 @@
 namespace {
 
 const QString title = QStringLiteral("Сравнение аппаратов ЗОЛК");
+const QString modelsTitle = QStringLiteral("Модели по толщине");
+const QString effectsTitle = QStringLiteral("Что влияет на стоимость");
 
 QString modelName(std::size_t model)
 {
@@ -152,16 +158,51 @@ ComparisonWindow::ComparisonWindow(QWidget &main, const WindowControls &form)
 
 void ComparisonWindow::createControls()
 {
-    chart = new ComparisonChart(this);
+    // Two pages: a window beside the main one has no height for both, and only the page shown
+    // is made again for each key.
+    pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("pages"));
+    pages->setDocumentMode(true);
+    createModelsPage();
+    pages->addTab(modelsPage, modelsTitle);
+    // The page of effects is made as it is first chosen.
+    effectsHolder = new QWidget;
+    effectsHolder->setObjectName(QStringLiteral("effectsHolder"));
+    auto *holder = new QVBoxLayout(effectsHolder);
+    holder->setContentsMargins(0, 0, 0, 0);
+    pages->addTab(effectsHolder, effectsTitle);
+    connect(pages, &QTabWidget::currentChanged, this, &ComparisonWindow::pageChosen);
+    pages->installEventFilter(this);
+    // Ctrl+PgDown and Ctrl+PgUp turn the pages wherever the focus is, as Ctrl+Tab does: the
+    // table would take them for PgDown and PgUp.
+    for (const auto &[keys, step] :
+         {std::pair(Qt::Key_PageDown, 1), std::pair(Qt::Key_PageUp, -1)}) {
+        auto *turn = new QShortcut(QKeySequence(Qt::CTRL | keys), this);
+        connect(turn, &QShortcut::activated, pages, [this, step = step] {
+            pages->setCurrentIndex((pages->currentIndex() + step + pages->count()) %
+                                   pages->count());
+        });
+    }
+
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(pages);
+}
+
+void ComparisonWindow::createModelsPage()
+{
+    modelsPage = new QWidget;
+    modelsPage->setObjectName(QStringLiteral("models"));
+    chart = new ComparisonChart(modelsPage);
     chart->setObjectName(QStringLiteral("chart"));
     // A stop of the Tab key, so that a screen reader says what it shows and which model is
     // cheapest; the table has the focus first.
     chart->setFocusPolicy(Qt::TabFocus);
 
-    basis = new WrappedLine(this);
+    basis = new WrappedLine(modelsPage);
     basis->setObjectName(QStringLiteral("basis"));
 
-    problems = new QLabel(this);
+    problems = new QLabel(modelsPage);
     problems->setObjectName(QStringLiteral("problems"));
     problems->setWordWrap(true);
     problems->setTextFormat(Qt::PlainText);
@@ -170,7 +211,7 @@ void ComparisonWindow::createControls()
     problems->setFont(bold);
     problems->hide();
 
-    cells = new GridTable(int(catalogue::thicknessRows), int(catalogue::models.size()), this);
+    cells = new GridTable(int(catalogue::thicknessRows), int(catalogue::models.size()), modelsPage);
     cells->setObjectName(QStringLiteral("table"));
     // Named by what it holds: the window's title is said already as the window opens.
     cells->setAccessibleName(QStringLiteral("Себестоимость 1 м реза, руб, по толщине и аппарату"));
@@ -215,12 +256,21 @@ void ComparisonWindow::createControls()
     connect(cells, &QWidget::customContextMenuRequested, this, &ComparisonWindow::showTableMenu);
     connect(cells, &QTableWidget::cellDoubleClicked, this, &ComparisonWindow::choose);
 
-    auto *column = new QVBoxLayout(this);
+    cheapest = new WrappedLine(modelsPage);
+    cheapest->setObjectName(QStringLiteral("cheapest"));
+    // A stop of the Tab key, so that a screen reader says it.
+    cheapest->setFocusPolicy(Qt::TabFocus);
+    // Room for the focus ring round the words.
+    cheapest->setContentsMargins(3, 3, 3, 3);
+    cheapest->setAccessibleName(QStringLiteral("Где меняется самый дешёвый аппарат"));
+
+    auto *column = new QVBoxLayout(modelsPage);
     // Room beyond the whole table goes to the chart.
     column->addWidget(chart, 1);
     column->addWidget(basis);
     column->addWidget(problems);
     column->addWidget(cells);
+    column->addWidget(cheapest);
 }
 
 void ComparisonWindow::followForm()
@@ -263,6 +313,46 @@ void ComparisonWindow::refresh()
 {
     pending->stop();
     behind = false;
+    // Only the page shown follows the fields; the other catches up as it is chosen.
+    if (pages->currentIndex() == pages->indexOf(effectsHolder))
+        showEffects();
+    else
+        refreshModels();
+}
+
+void ComparisonWindow::pageChosen(int page)
+{
+    if (page == pages->indexOf(effectsHolder) && !effects) {
+        effects = new EffectsPage(effectsHolder);
+        effectsHolder->layout()->addWidget(effects);
+    }
+    refresh();
+}
+
+void ComparisonWindow::showEffects()
+{
+    const int model = form.V->currentIndex();
+    const int thickness = currentThickness(form);
+    const catalogue::ComparisonWords words = wordsOf(form);
+    const std::vector<calc::Input> order = inKeyboardOrder(~calc::InputSet(0));
+    EffectsWords said;
+    said.model = form.V->currentText();
+    said.thickness = thickness;
+    // A price's unit, as the fields write it: the total's has a full stop.
+    said.rouble = inputUnit(form, calc::Input::devcost);
+    said.day = today().toString(QStringLiteral("dd.MM.yyyy"));
+    said.basis = qText(basisText());
+    said.caption = [this](calc::Input input) { return inputCaption(form, input); };
+    said.failureText = [&words](const catalogue::Failure &failure) {
+        return catalogue::failureText(words, failure);
+    };
+    const std::optional<catalogue::Effects> found =
+        model < 0 ? std::nullopt : catalogue::effects(conditionsOf(form), model, thickness, order);
+    effects->setShown(effectsShown(found, said));
+}
+
+void ComparisonWindow::refreshModels()
+{
     // The cells read only the local conditions: a key in a field a model writes computes none.
     if (catalogue::LocalConditions conditions = conditionsOf(form); conditions != computedAt) {
         computedAt = std::move(conditions);
@@ -297,8 +387,63 @@ void ComparisonWindow::showComparison()
         tableShown = tableNow;
     }
     showChoice();
+    resized = showCheapestChanged() || resized;
+    // Open, it only grows: a line under the table one line shorter for a key and longer again
+    // for the next would have the whole window laid out and drawn twice for each.
     if (resized)
-        fitLeastSize();
+        fitLeastSize(isVisible());
+}
+
+bool ComparisonWindow::showCheapestChanged()
+{
+    const int thickness = currentThickness(form);
+    std::pair<TableWords, int> now{*tableShown, thickness};
+    if (now == cheapestShown)
+        return false;
+    cheapestShown = std::move(now);
+    const catalogue::ComparisonWords words = wordsOf(form);
+    const auto listed = [](const std::vector<std::string> &names) {
+        return catalogue::listed(names);
+    };
+    const QString mm = QStringLiteral("мм");
+    std::string runs =
+        catalogue::runsText(catalogue::cheapestRuns(current), mm.toStdString(), listed);
+    QString text = QStringLiteral("Дешевле всех по толщине: ") +
+                   (runs.empty() ? QStringLiteral("не рассчитано") : qText(runs)) + u'.';
+    QStringList said;
+    for (calc::Input input : catalogue::crossingInputs) {
+        const std::optional<catalogue::Crossings> crossings =
+            catalogue::crossingsAt(computedAt, thickness, input);
+        if (!crossings)
+            continue;
+        if (crossings->failure) {
+            // Said once where both fail alike, as a field that is no number makes them.
+            const QString failed = "не рассчитано — " +
+                                   qText(catalogue::failureText(words, crossings->failure->second));
+            if (!said.contains(failed))
+                said << failed;
+            continue;
+        }
+        for (const std::string &line :
+             catalogue::crossingLines(*crossings, inputUnit(form, input).toStdString(), listed)) {
+            QString sentence = qText(line);
+            sentence[0] = sentence[0].toLower();
+            said << sentence;
+        }
+    }
+    if (!said.isEmpty())
+        text +=
+            QStringLiteral(" На %1 мм: ").arg(thickness) + said.join(QStringLiteral("; ")) + u'.';
+    if (text == cheapest->text())
+        return false;
+    cheapest->setText(text);
+    cheapest->setAccessibleDescription(text);
+    // While open it keeps the height it took: a line shorter for one key and longer for the
+    // next would move the table and resize the chart for each, and draw them twice.
+    if (isVisible())
+        cheapest->setMinimumHeight(
+            std::max(cheapest->minimumHeight(), cheapest->heightForWidth(cheapest->width())));
+    return true;
 }
 
 void ComparisonWindow::showChoice()
@@ -451,7 +596,8 @@ void ComparisonWindow::copyTable()
         copied = new QLabel(QStringLiteral("Таблица скопирована в буфер обмена"), this);
         copied->setObjectName(QStringLiteral("copied"));
         copied->setTextFormat(Qt::PlainText);
-        static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(problems) + 1, copied);
+        static_cast<QVBoxLayout *>(modelsPage->layout())
+            ->insertWidget(modelsPage->layout()->indexOf(problems) + 1, copied);
         copiedTime = new Countdown(std::chrono::seconds(5), this);
         connect(copiedTime, &Countdown::ended, copied, &QWidget::hide);
     }
@@ -475,6 +621,13 @@ bool ComparisonWindow::eventFilter(QObject *watched, QEvent *event)
     // A minimised main window is hidden by the window system; only a closed one is by Qt.
     if (watched == &main && event->type() == QEvent::Hide && !event->spontaneous())
         close();
+    // A page whose lines changed height asks the tab widget to lay itself out again, which
+    // repaints the whole window as well. Its bar and its pages keep their places for that:
+    // only the window's layout is to hear of it.
+    if (watched == pages && event->type() == QEvent::LayoutRequest) {
+        pages->updateGeometry();
+        return true;
+    }
     if (watched == cells && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Copy)) {
@@ -502,17 +655,18 @@ void ComparisonWindow::showTableMenu(const QPoint &place)
     menu->popup(cells->viewport()->mapToGlobal(place));
 }
 
-QSize ComparisonWindow::leastSize() const
+QSize ComparisonWindow::leastPageSize() const
 {
     // The layout's least size takes a wrapped line's height at a width of the line's own; at
     // the window's least width the lines wrap further, and the chart would lose that height.
-    const QSize least = layout()->totalMinimumSize();
-    const QMargins margins = layout()->contentsMargins();
+    const QLayout *column = modelsPage->layout();
+    const QSize least = column->totalMinimumSize();
+    const QMargins margins = column->contentsMargins();
     const int width = least.width() - margins.left() - margins.right();
     int height = margins.top() + margins.bottom();
     int shown = 0;
-    for (int i = 0; i < layout()->count(); ++i) {
-        const QLayoutItem *item = layout()->itemAt(i);
+    for (int i = 0; i < column->count(); ++i) {
+        const QLayoutItem *item = column->itemAt(i);
         if (item->isEmpty())
             continue;
         height += item->hasHeightForWidth()
@@ -520,20 +674,29 @@ QSize ComparisonWindow::leastSize() const
                       : item->minimumSize().height();
         ++shown;
     }
-    height += std::max(shown - 1, 0) * std::max(layout()->spacing(), 0);
+    height += std::max(shown - 1, 0) * std::max(column->spacing(), 0);
     return {least.width(), std::max(least.height(), height)};
 }
 
-void ComparisonWindow::fitLeastSize()
+void ComparisonWindow::fitLeastSize(bool grownOnly)
 {
-    if (const QSize least = leastSize(); least != minimumSize())
+    // The first page at its least, and the tabs round it as the tab widget asks for them.
+    QSize page = leastPageSize();
+    if (grownOnly)
+        page = page.expandedTo(modelsPage->minimumSize());
+    if (page != modelsPage->minimumSize()) {
+        modelsPage->setMinimumSize(page);
+        pages->updateGeometry();
+        layout()->invalidate();
+    }
+    if (const QSize least = layout()->totalMinimumSize(); least != minimumSize())
         setMinimumSize(least);
 }
 
 QSize ComparisonWindow::preferredSize() const
 {
     // Room for the whole table under a chart of its preferred size.
-    return layout()->sizeHint().expandedTo(leastSize());
+    return layout()->sizeHint().expandedTo(minimumSize());
 }
 
 void ComparisonWindow::changeEvent(QEvent *event)
@@ -548,6 +711,7 @@ void ComparisonWindow::showBeside()
     // Placed at its own size each time it opens, whatever size it was left at.
     if (!isVisible()) {
         ensurePolished();
+        cheapest->setMinimumHeight(0);
         fitLeastSize();
         QList<QRect> screens;
         if (const QScreen *screen = main.screen())
@@ -562,10 +726,15 @@ void ComparisonWindow::showBeside()
     }
     // The cell of the main window's choice, for the keyboard to start from.
     makeChoiceCurrent();
+    const bool opening = !isVisible();
     show();
     raise();
     activateWindow();
-    cells->setFocus(Qt::OtherFocusReason);
+    // A table shorter than its rows shows the choice's cell amid them as it opens.
+    if (opening && cells->currentItem())
+        cells->scrollToItem(cells->currentItem(), QAbstractItemView::PositionAtCenter);
+    if (pages->currentWidget() == modelsPage)
+        cells->setFocus(Qt::OtherFocusReason);
 }
 
 QString ComparisonWindow::modelListTip(const WindowControls &form)

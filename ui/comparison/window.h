@@ -24,7 +24,9 @@
 
 class ComparisonChart;
 class Countdown;
+class EffectsPage;
 class QLabel;
+class QTabWidget;
 class WrappedLine;
 class QTableWidget;
 class QTimer;
@@ -57,6 +59,8 @@ public:
 
     const catalogue::Comparison &comparison() const { return current; }
     QTableWidget *table() const { return cells; }
+    // The page of what moves the cost; null until it is first chosen.
+    EffectsPage *effectsPage() const { return effects; }
 
     // The whole table as «Копировать таблицу» copies it: a row of cells a line.
     std::vector<std::vector<calc::Cell>> tableRows() const;
@@ -111,9 +115,15 @@ private:
     };
 
     void createControls();
+    void createModelsPage();
     void followForm();
     void refresh();
+    void refreshModels();
     void showComparison(); // the comparison as it was last computed
+    // Where the cheapest model changes, under the table; true where its text changed.
+    bool showCheapestChanged();
+    void pageChosen(int page);
+    void showEffects();
     void fillTable(const catalogue::ComparisonWords &words);
     void showChoice(); // the main window's model and thickness, in the table
     void makeChoiceCurrent();
@@ -122,9 +132,11 @@ private:
     std::string problemText() const;
     void showTableMenu(const QPoint &place);
     QSize preferredSize() const;
-    // Its least size: the table scrolls, the lines above it wrap, and nothing else is cut.
-    QSize leastSize() const;
-    void fitLeastSize();
+    // The first page's least size: the table scrolls, the lines above it wrap, and nothing
+    // else is cut.
+    QSize leastPageSize() const;
+    // Where `grownOnly`, it is kept if the least size found is smaller.
+    void fitLeastSize(bool grownOnly = false);
 
     QWidget &main;
     const WindowControls &form;
@@ -135,12 +147,18 @@ private:
     std::vector<ShownCell> shownCells; // by row, then model
     std::optional<BasisWords> basisShown;
     std::pair<int, int> headersShown{-2, 0}; // the model and thickness whose headers are bold
+    QTabWidget *pages = nullptr;
+    QWidget *modelsPage = nullptr;    // the models by thickness: the chart, the table, their lines
+    QWidget *effectsHolder = nullptr; // the second page, empty until first chosen
+    EffectsPage *effects = nullptr;
     ComparisonChart *chart = nullptr;
     WrappedLine *basis = nullptr;
     QLabel *problems = nullptr; // which fields keep figures from being computed; hidden if none
     QLabel *copied = nullptr;   // that the table was copied, for a few seconds; made for the first
     Countdown *copiedTime = nullptr;
     QTableWidget *cells = nullptr;
+    QLabel *cheapest = nullptr; // the runs of the cheapest model and the crossings
+    std::optional<std::pair<TableWords, int>> cheapestShown; // and the thickness they were of
     QTimer *pending = nullptr;              // a refresh once this turn of the event loop ends
     bool behind = false;                    // the main window changed while this one was hidden
     std::pair<int, int> shownChoice{-1, 0}; // the model and thickness whose cell was made current

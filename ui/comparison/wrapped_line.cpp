@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/comparison/wrapped_line.h"
 
+#include "ui/platform/contrast.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
@@ -242,10 +244,13 @@ void WrappedLine::paintEvent(QPaintEvent *event)
     if (!ownLayout() || hasSelectedText()) {
         drawn.reset();
         QLabel::paintEvent(event);
+        QPainter ring(this);
+        drawFocusRing(ring);
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
+    drawFocusRing(painter);
     // Where QLabel puts its document: within the margins and indent, centred down as aligned.
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align =
@@ -343,6 +348,17 @@ void WrappedLine::setText(const QString &text)
                 update(QRect(contents.left(), was.origin.y() + qFloor(line.y()) - 2,
                              contents.width(), qCeil(line.height()) + 4));
     }
+}
+
+void WrappedLine::drawFocusRing(QPainter &painter) const
+{
+    // A line that is a stop of the Tab key shows it has the focus as the charts do, in the
+    // margins it is given for it.
+    if (!hasFocus())
+        return;
+    const QColor ring = focusColour(palette());
+    painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void WrappedLine::changeEvent(QEvent *event)

@@ -12,6 +12,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QString>
 #include <QTextLayout>
 
@@ -70,6 +71,7 @@ private:
     Paragraph::Size layOut(Paragraph &text, qreal width) const;
     QSize sizeForWidth(int width) const;
     QSize hints(bool least) const;
+    void drawFocusRing(QPainter &painter) const;
 
     mutable std::unique_ptr<Paragraph> now;
     mutable int shaped = 0;
