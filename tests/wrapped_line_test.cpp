@@ -231,6 +231,9 @@ void WrappedLineTest::repaintedAsDrawnAfresh()
         }
     } painted;
     line->installEventFilter(&painted);
+    // Its sizes asked for at other widths since it was painted, as a window's layout does.
+    line->heightForWidth(120);
+    line->minimumSizeHint();
     line->setText(after);
     QTRY_VERIFY(!painted.region.isEmpty());
     QCoreApplication::processEvents();

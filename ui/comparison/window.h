@@ -157,7 +157,7 @@ private:
     QLabel *copied = nullptr;   // that the table was copied, for a few seconds; made for the first
     Countdown *copiedTime = nullptr;
     QTableWidget *cells = nullptr;
-    QLabel *cheapest = nullptr; // the runs of the cheapest model and the crossings
+    WrappedLine *cheapest = nullptr; // the runs of the cheapest model and the crossings
     std::optional<std::pair<TableWords, int>> cheapestShown; // and the thickness they were of
     QTimer *pending = nullptr;              // a refresh once this turn of the event loop ends
     bool behind = false;                    // the main window changed while this one was hidden

@@ -302,8 +302,12 @@ void WrappedLine::setText(const QString &text)
     // The lines as painted, if they still stand as painted.
     std::unique_ptr<Paragraph> before;
     if (drawn && isVisible() && ownLayout() && !hasSelectedText() && now &&
-        now->text == QLabel::text() && now->font == font() && now->linesWidth == drawn->width)
+        now->text == QLabel::text() && now->font == font()) {
+        // Laid out since at the widths its sizes were asked for: laid out again as painted.
+        if (now->linesWidth != drawn->width)
+            layOut(*now, drawn->width);
         before = std::move(now);
+    }
     if (!before) {
         QLabel::setText(text);
         return;
