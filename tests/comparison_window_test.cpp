@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -1457,7 +1458,8 @@ void ComparisonWindowTest::linesFollowAKey()
     typeZero();
     refreshed(*comparison);
     QCOMPARE(captionsOf(*page).front(), QString("Скорость резки"));
-    QCOMPARE(page->findChild<QLabel *>("effectLine0")->text(), page->shown().lines.front());
+    QCOMPARE(page->findChild<QLabel *>("effectLine0")->text().replace(QChar(0xa0), u' '),
+             page->shown().lines.front());
 }
 
 void ComparisonWindowTest::effectsPageMadeWhenFirstChosen()
@@ -1565,7 +1567,10 @@ void ComparisonWindowTest::effectsRanked()
         auto *line = page->findChild<QLabel *>(QStringLiteral("effectLine%1").arg(i));
         QVERIFY(line);
         QVERIFY(line->isVisible());
-        QCOMPARE(line->text(), page->shown().lines[i]);
+        // Its figures kept with their units where it wraps.
+        QCOMPARE(QString(line->text()).replace(QChar(0xa0), u' '), page->shown().lines[i]);
+        QVERIFY2(!line->text().contains(QRegularExpression(QStringLiteral("\\d (%|руб)"))),
+                 qPrintable(line->text()));
     }
     auto *bars = page->findChild<EffectBars *>("effectBars");
     QCOMPARE(int(page->shown().bars.size()), order.size());

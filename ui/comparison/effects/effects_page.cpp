@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -292,10 +293,14 @@ void EffectsPage::setShown(EffectsShown shown)
         column->insertWidget(int(lines.size()), line);
         lines.push_back(line);
     }
+    // A figure is not parted from its unit where a line wraps: «-2,1 %», not «-2,1» and «%».
+    static const QRegularExpression figureAndUnit(QStringLiteral("(\\d) (%|руб)"));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool used = i < shown.lines.size();
-        if (used && lines[i]->text() != shown.lines[i])
-            lines[i]->setText(shown.lines[i]);
+        QString text = used ? shown.lines[i] : QString();
+        text.replace(figureAndUnit, QStringLiteral("\\1\u00a0\\2"));
+        if (used && lines[i]->text() != text)
+            lines[i]->setText(text);
         lines[i]->setVisible(used);
     }
     QString said;
