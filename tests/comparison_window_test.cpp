@@ -1668,7 +1668,9 @@ void ComparisonWindowTest::partsAreTabStopsThatSayWhatTheyShow()
     const QStringList first = stops();
     QCOMPARE(first, QStringList({"qt_tabwidget_tabbar", "chart", "table", "cheapest"}));
     auto *cheapest = comparison->findChild<QLabel *>("cheapest");
-    QCOMPARE(accessibleName(cheapest), QString("Где меняется самый дешёвый аппарат"));
+    // Its words in its name too: a screen reader says a line's name, not its description.
+    QCOMPARE(accessibleName(cheapest),
+             "Где меняется самый дешёвый аппарат: " + QString::fromUtf8(startUpCheapest));
     QCOMPARE(accessibleDescription(cheapest), QString::fromUtf8(startUpCheapest));
 
     EffectsPage *page = openEffects(*comparison);

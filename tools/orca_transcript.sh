@@ -7,8 +7,9 @@
 # review and presents the figures of the sheet-cost row, then changes a field after the
 # calculation and types a full stop into it, types «7.5» into the hours and presses «Рассчитать»
 # (the field's mark, the band's line) and copies the estimate, opens the comparison of the
-# models, reads some of its table and its chart and chooses a cell, and presses «Рассчитать»
-# with a utilisation of 0 (the failed press); then prints what Orca said, one line per stop:
+# models, reads some of its table, its chart, the line under the table and its second page and
+# chooses a cell, and presses «Рассчитать» with a utilisation of 0 (the failed press); then
+# prints what Orca said, one line per stop:
 # the key and Orca's utterances after it, separated by « | ».
 #
 #   tools/orca_transcript.sh [PROGRAM]    (default build/ui/zolk-cost; installs Orca,
@@ -171,6 +172,14 @@ stop "Right: the next model" Right
 stop "Down: the next thickness" Down
 stop "Shift+Tab: the chart" shift+Tab
 stop "Tab: back to the table" Tab
+# The line under the table, the second page (its lines have the focus), its bars and its button,
+# and back to the table by the line.
+stop "Tab: the line under the table" Tab
+pause=3 stop "Ctrl+PgDown: what moves the cost" ctrl+Next
+stop "Tab: its bars" Tab
+stop "Tab: Копировать" Tab
+pause=3 stop "Ctrl+PgUp: back to the models" ctrl+Prior
+stop "Shift+Tab: the table" shift+Tab
 pause=3 stop "Enter: this model and thickness chosen" Return
 # A press that fails, from «Рассчитать» where the chosen cell left the focus: the box, and once
 # it is gone, the band's note on the press.

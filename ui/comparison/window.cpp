@@ -46,6 +46,9 @@
 
 namespace {
 
+// What the line under the table is, said before its words.
+const QString cheapestName = QStringLiteral("Где меняется самый дешёвый аппарат");
+
 const QString title = QStringLiteral("Сравнение аппаратов ЗОЛК");
 const QString modelsTitle = QStringLiteral("Модели по толщине");
 const QString effectsTitle = QStringLiteral("Что влияет на стоимость");
@@ -262,7 +265,7 @@ void ComparisonWindow::createModelsPage()
     cheapest->setFocusPolicy(Qt::TabFocus);
     // Room for the focus ring round the words.
     cheapest->setContentsMargins(3, 3, 3, 3);
-    cheapest->setAccessibleName(QStringLiteral("Где меняется самый дешёвый аппарат"));
+    cheapest->setAccessibleName(cheapestName);
 
     auto *column = new QVBoxLayout(modelsPage);
     // Room beyond the whole table goes to the chart.
@@ -437,6 +440,9 @@ bool ComparisonWindow::showCheapestChanged()
     if (text == cheapest->text())
         return false;
     cheapest->setText(text);
+    // A screen reader says a line's name where it takes the focus, not its description: the
+    // name carries the words too.
+    cheapest->setAccessibleName(cheapestName + QStringLiteral(": ") + text);
     cheapest->setAccessibleDescription(text);
     // While open it keeps the height it took: a line shorter for one key and longer for the
     // next would move the table and resize the chart for each, and draw them twice.
