@@ -386,9 +386,16 @@ extern "C" const char *__lsan_default_suppressions()
 // through Qt the fuzzer keeps reaching stacks it had not seen, and that record grew by some 25
 // bytes an input (18 MB a minute), while the target itself keeps nothing. A bad access is still
 // shown with its own stack; ASAN_OPTIONS can ask for the allocations' stacks again.
+//
+// It also sets freed blocks aside before reuse (256 MB of them by default) to catch a use after
+// free, and the allocator keeps resident, for each block size, the most it ever set aside of that
+// size. As libFuzzer lengthens its inputs, the blocks an input frees move to other sizes, and
+// with 256 MB set aside the resident memory grew by some 300 MB in a run while what the target
+// holds stayed at 30 MB. 2 MB still holds what the last fifty or so inputs freed, so a block one
+// input freed is still caught when the next one uses it.
 extern "C" const char *__asan_default_options()
 {
-    return "malloc_context_size=0";
+    return "malloc_context_size=0:quarantine_size_mb=2";
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
