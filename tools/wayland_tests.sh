@@ -52,6 +52,9 @@ declare -A left_out=(
     # The main window active after a cell is chosen: the compositor's focus, for the
     # comparison just opened, may come after the program's activateWindow.
     [comparison_window_test:cellChosenIntoTheMainWindow]=activation
+    # The comparison's pages turned by the keys of its window, pressed at once after a page
+    # was chosen: Qt's focus is still the main window's there.
+    [comparison_window_test:effectsPageMadeWhenFirstChosen]=activation
     # Each model chosen in turn from its list.
     [startup_test:windowLabelsFitTheirTexts]=popup
     # The same, the labels checked against the sizes measured when the program was built.
