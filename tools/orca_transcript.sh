@@ -172,12 +172,11 @@ stop "Right: the next model" Right
 stop "Down: the next thickness" Down
 stop "Shift+Tab: the chart" shift+Tab
 stop "Tab: back to the table" Tab
-# The line under the table, the second page (its lines have the focus), its bars and its button,
-# and back to the table by the line.
+# The line under the table, the second page and its parts, and back to the table by the line.
 stop "Tab: the line under the table" Tab
 pause=3 stop "Ctrl+PgDown: what moves the cost" ctrl+Next
-stop "Tab: its bars" Tab
-stop "Tab: Копировать" Tab
+stop "Tab" Tab
+stop "Tab" Tab
 pause=3 stop "Ctrl+PgUp: back to the models" ctrl+Prior
 stop "Shift+Tab: the table" shift+Tab
 pause=3 stop "Enter: this model and thickness chosen" Return
