@@ -1676,6 +1676,8 @@ void ComparisonWindowTest::partsAreTabStopsThatSayWhatTheyShow()
     EffectsPage *page = openEffects(*comparison);
     QVERIFY(page);
     auto *words = page->findChild<QWidget *>("effectLines");
+    // Turned to from the table, the page's first stop has the focus, not the page.
+    QCOMPARE(comparison->focusWidget(), words);
     const QStringList second = stops();
     QCOMPARE(second,
              QStringList({"qt_tabwidget_tabbar", "effectLines", "effectBars", "copyEffects"}));

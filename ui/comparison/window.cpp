@@ -330,6 +330,25 @@ void ComparisonWindow::pageChosen(int page)
         effectsHolder->layout()->addWidget(effects);
     }
     refresh();
+    // Turned to by keys from a part of the other page, the tab widget gives the focus to the
+    // page itself once the turn is done, which says nothing to a screen reader: it goes on to
+    // the page's first stop.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QWidget *shown = pages->currentWidget();
+            if (!shown || focusWidget() != shown)
+                return;
+            for (QWidget *next = shown->nextInFocusChain(); next != shown;
+                 next = next->nextInFocusChain()) {
+                if (shown->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) &&
+                    next->isVisibleTo(shown) && next->isEnabled()) {
+                    next->setFocus(Qt::TabFocusReason);
+                    return;
+                }
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ComparisonWindow::showEffects()
