@@ -93,11 +93,11 @@ double relativeLuminance(const QColor &colour)
             made[std::size_t(i)] = linear(float(i * 257) / float(USHRT_MAX));
         return made;
     }();
-    const QRgba64 rgb = colour.toRgb().rgba64();
+    const QColor exact = colour.toRgb();
+    const QRgba64 rgb = exact.rgba64();
     const auto component = [&](quint16 value, qreal fraction) {
         return value % 257 == 0 ? eightBit[value / 257] : linear(fraction);
     };
-    const QColor exact = colour.toRgb();
     return 0.2126 * component(rgb.red(), exact.redF()) +
            0.7152 * component(rgb.green(), exact.greenF()) +
            0.0722 * component(rgb.blue(), exact.blueF());
@@ -111,8 +111,8 @@ double contrastRatio(const QColor &a, const QColor &b)
 namespace {
 
 // The colour of the start's hue and saturation nearest it in lightness that reaches every
-// ground, or the one that comes closest.
-QColor searched(const QColor &start, const QList<Ground> &grounds,
+// ground, or the one that comes closest; the start itself reaches them as far as `startReach`.
+QColor searched(const QColor &start, double startReach, const QList<Ground> &grounds,
                 const QList<double> &groundLuminances)
 {
     const auto reach = [&](const QColor &colour) {
@@ -122,7 +122,7 @@ QColor searched(const QColor &start, const QList<Ground> &grounds,
     const QColor hsl = start.toHsl();
     const int from = hsl.lightness();
     QColor best = start;
-    double bestReach = reach(start);
+    double bestReach = startReach;
     for (int step = 1; step <= 255; ++step) {
         for (const int lightness : {from - step, from + step}) {
             if (lightness < 0 || lightness > 255)
@@ -167,8 +167,9 @@ QColor readableColour(const QColor &preferred, const QList<Ground> &grounds)
     groundLuminances.reserve(grounds.size());
     for (const Ground &ground : grounds)
         groundLuminances.append(relativeLuminance(ground.colour));
-    const bool reached = reachOf(relativeLuminance(start), grounds, groundLuminances) >= 1;
-    return *known.insert(key, reached ? start : searched(start, grounds, groundLuminances));
+    const double startReach = reachOf(relativeLuminance(start), grounds, groundLuminances);
+    return *known.insert(
+        key, startReach >= 1 ? start : searched(start, startReach, grounds, groundLuminances));
 }
 
 bool followsSystemColours()
