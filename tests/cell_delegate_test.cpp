@@ -3,13 +3,13 @@
 // The comparison's cells drawn as Qt's own delegate draws them, pixel for pixel, in every state
 // a cell is shown in; each text shaped once however often it is drawn; and the table's grid
 // drawn as Qt's table draws it, whole and where only some cells are painted again.
+#include "tests/repainted.h"
 #include "ui/comparison/cell_delegate.h"
 #include "ui/comparison/grid_table.h"
 #include "ui/platform/application.h"
 
 #include <QHeaderView>
 #include <QImage>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTableWidget>
@@ -60,11 +60,6 @@ template <class Table = QTableWidget> std::unique_ptr<QTableWidget> table(const 
         }
     view->resize(230, 120);
     return view;
-}
-
-QImage grabbed(QWidget &widget)
-{
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace
@@ -139,13 +134,13 @@ void CellDelegateTest::drawnAsQt()
     // One window at a time, each active while it is grabbed.
     const auto qt = table(font);
     prepared(*qt);
-    const QImage byQt = grabbed(*qt);
+    const QImage byQt = repainted::fresh(*qt);
     qt->hide();
     const auto ours = table(font);
     auto *delegate = new CellDelegate(ours.get());
     ours->setItemDelegate(delegate);
     prepared(*ours);
-    QVERIFY(grabbed(*ours) == byQt);
+    QVERIFY(repainted::fresh(*ours) == byQt);
     // Every text, the one the style then draws cut short too.
     QCOMPARE(delegate->shapings(), 9);
 }
@@ -155,15 +150,15 @@ void CellDelegateTest::shapedOnceForEachText()
     const auto view = table(QApplication::font());
     auto *delegate = new CellDelegate(view.get());
     view->setItemDelegate(delegate);
-    grabbed(*view);
+    repainted::fresh(*view);
     const int once = delegate->shapings();
     QVERIFY(once > 0);
-    grabbed(*view);
+    repainted::fresh(*view);
     view->setCurrentCell(0, 0);
-    grabbed(*view);
+    repainted::fresh(*view);
     QCOMPARE(delegate->shapings(), once);
     view->item(0, 0)->setText(QStringLiteral("5,64"));
-    grabbed(*view);
+    repainted::fresh(*view);
     QCOMPARE(delegate->shapings(), once + 1);
 }
 
@@ -186,13 +181,6 @@ void CellDelegateTest::gridDrawnAsQt()
     const QFont font = QApplication::font();
     const auto qt = table(font);
     const auto ours = table<GridTable>(font);
-    // The window's own pixels, as the offscreen platform keeps them.
-    const auto shown = [](QWidget &view) {
-        return view.screen()
-            ->grabWindow(view.winId(), 0, 0, view.width(), view.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
     for (QTableWidget *view : {qt.get(), ours.get()}) {
         view->setItemDelegate(new CellDelegate(view));
         if (!stretched) {
@@ -204,7 +192,7 @@ void CellDelegateTest::gridDrawnAsQt()
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
     }
-    QCOMPARE(grabbed(*ours), grabbed(*qt));
+    QCOMPARE(repainted::fresh(*ours), repainted::fresh(*qt));
     // Some cells painted again, the others left as they were: the lines within those cells
     // and between them drawn again, and no others.
     for (QTableWidget *view : {qt.get(), ours.get()}) {
@@ -212,8 +200,8 @@ void CellDelegateTest::gridDrawnAsQt()
         view->item(2, 2)->setText(QStringLiteral("абв 13"));
         view->setCurrentCell(1, 0);
     }
-    QTRY_COMPARE(shown(*ours), shown(*qt));
-    QCOMPARE(grabbed(*ours), grabbed(*qt));
+    QTRY_COMPARE(repainted::shown(*ours), repainted::shown(*qt));
+    QCOMPARE(repainted::fresh(*ours), repainted::fresh(*qt));
 }
 
 QTEST_MAIN(CellDelegateTest)

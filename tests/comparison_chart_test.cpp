@@ -6,13 +6,12 @@
 
 #include "calc/number_text.h"
 #include "catalogue/comparison.h"
+#include "tests/repainted.h"
 #include "ui/platform/application.h"
 #include "ui/window_layout.h"
 
 #include <QHelpEvent>
 #include <QImage>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 
@@ -449,30 +448,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QCoreApplication::processEvents();
 
-        struct PaintedParts : QObject
+        QRegion painted;
         {
-            QRegion region;
-            bool eventFilter(QObject *, QEvent *event) override
-            {
-                if (event->type() == QEvent::Paint)
-                    region += static_cast<QPaintEvent *>(event)->region();
-                return false;
-            }
-        } painted;
-        chart.installEventFilter(&painted);
-        chart.setData(after, thicknessAfter);
-        QTRY_VERIFY(!painted.region.isEmpty());
-        QCoreApplication::processEvents();
-        chart.removeEventFilter(&painted);
+            repainted::Parts parts(chart);
+            chart.setData(after, thicknessAfter);
+            QTRY_VERIFY(!parts.region.isEmpty());
+            QCoreApplication::processEvents();
+            painted = parts.region;
+        }
 
         const QRect whole = chart.rect();
-        QCOMPARE(painted.region.boundingRect() != whole, plotAlone);
-        // The window's own pixels, as the offscreen platform keeps them, and a fresh drawing.
-        const QImage shown = chart.screen()
-                                 ->grabWindow(chart.winId(), 0, 0, whole.width(), whole.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(painted.boundingRect() != whole, plotAlone);
+        const QImage shown = repainted::shown(chart), fresh = repainted::fresh(chart);
         QCOMPARE(shown.size(), fresh.size());
         QVERIFY(shown == fresh);
     }

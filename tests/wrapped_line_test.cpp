@@ -4,13 +4,12 @@
 // hints and heights for every width, the same pixels at its sizes, and with text selected; a
 // text shaped once however often its sizes are asked for; and a new text painted again only
 // where it reads otherwise, leaving the pixels a fresh drawing has.
+#include "tests/repainted.h"
 #include "ui/comparison/wrapped_line.h"
 #include "ui/platform/application.h"
 
 #include <QImage>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -220,33 +219,21 @@ void WrappedLineTest::repaintedAsDrawnAfresh()
     QVERIFY(QTest::qWaitForWindowExposed(line.get()));
     QCoreApplication::processEvents();
 
-    struct PaintedParts : QObject
+    QRegion painted;
     {
-        QRegion region;
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            if (event->type() == QEvent::Paint)
-                region += static_cast<QPaintEvent *>(event)->region();
-            return false;
-        }
-    } painted;
-    line->installEventFilter(&painted);
-    // Its sizes asked for at other widths since it was painted, as a window's layout does.
-    line->heightForWidth(120);
-    line->minimumSizeHint();
-    line->setText(after);
-    QTRY_VERIFY(!painted.region.isEmpty());
-    QCoreApplication::processEvents();
-    line->removeEventFilter(&painted);
-    QCOMPARE(!painted.region.contains(QPoint(line->width() / 2, 4)), inPart);
+        repainted::Parts parts(*line);
+        // Its sizes asked for at other widths since it was painted, as a window's layout does.
+        line->heightForWidth(120);
+        line->minimumSizeHint();
+        line->setText(after);
+        QTRY_VERIFY(!parts.region.isEmpty());
+        QCoreApplication::processEvents();
+        painted = parts.region;
+    }
+    QCOMPARE(!painted.contains(QPoint(line->width() / 2, 4)), inPart);
 
-    // The window's own pixels, as the offscreen platform keeps them, and a fresh drawing.
-    const QImage shown = line->screen()
-                             ->grabWindow(line->winId(), 0, 0, line->width(), line->height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = line->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QVERIFY(shown == fresh);
+    const QImage fresh = repainted::fresh(*line);
+    QVERIFY(repainted::shown(*line) == fresh);
     // And both as QLabel draws that text.
     auto qt = qtLabel(after, QApplication::font());
     qt->setAlignment(line->alignment());
