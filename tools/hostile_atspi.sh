@@ -33,14 +33,9 @@ program=$2
 script=$3
 work=$4
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=tools/xvfb.sh
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 1280x1024x24 "$work/xvfb.log"
 # The accessibility bus and its registry run before the program, which finds them as it starts.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null

@@ -52,14 +52,9 @@ fi
 program=$2
 work=$3
 
-display=:$((90 + RANDOM % 400))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 50); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=tools/xvfb.sh
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb 1024x768x24 "$work/xvfb.log"
 
 # Orca's debug file is written line by line, so that what it said is there even if it is stopped;
 # without a braille display, Orca's attempts to reach one only hold it up.
