@@ -680,9 +680,7 @@ void ComparisonChart::paintEvent(QPaintEvent *event)
     painter.drawRect(l.plot);
     if (hasFocus()) {
         // The ring of the keyboard's focus, round the whole chart.
-        const QColor ring = focusColour(palette());
-        painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        drawFocusRing(painter, *this);
     }
     painter.setRenderHint(QPainter::Antialiasing);
 

@@ -244,13 +244,18 @@ void WrappedLine::paintEvent(QPaintEvent *event)
     if (!ownLayout() || hasSelectedText()) {
         drawn.reset();
         QLabel::paintEvent(event);
-        QPainter ring(this);
-        drawFocusRing(ring);
+        if (hasFocus()) {
+            QPainter ring(this);
+            drawFocusRing(ring, *this);
+        }
         return;
     }
     QPainter painter(this);
     drawFrame(&painter);
-    drawFocusRing(painter);
+    // A line that is a stop of the Tab key shows it has the focus as the charts do, in the
+    // margins it is given for it.
+    if (hasFocus())
+        drawFocusRing(painter, *this);
     // Where QLabel puts its document: within the margins and indent, centred down as aligned.
     QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const Qt::Alignment align =
@@ -352,17 +357,6 @@ void WrappedLine::setText(const QString &text)
                 update(QRect(contents.left(), was.origin.y() + qFloor(line.y()) - 2,
                              contents.width(), qCeil(line.height()) + 4));
     }
-}
-
-void WrappedLine::drawFocusRing(QPainter &painter) const
-{
-    // A line that is a stop of the Tab key shows it has the focus as the charts do, in the
-    // margins it is given for it.
-    if (!hasFocus())
-        return;
-    const QColor ring = focusColour(palette());
-    painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
-    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void WrappedLine::changeEvent(QEvent *event)

@@ -12,7 +12,6 @@
 
 #include <QFont>
 #include <QLabel>
-#include <QPainter>
 #include <QString>
 #include <QTextLayout>
 
@@ -71,7 +70,6 @@ private:
     Paragraph::Size layOut(Paragraph &text, qreal width) const;
     QSize sizeForWidth(int width) const;
     QSize hints(bool least) const;
-    void drawFocusRing(QPainter &painter) const;
 
     mutable std::unique_ptr<Paragraph> now;
     mutable int shaped = 0;

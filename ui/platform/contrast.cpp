@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -224,6 +226,13 @@ QColor focusColour(const QPalette &palette)
     if (followsSystemColours())
         return {};
     return readableColour(palette.color(QPalette::Highlight).darker(125), controlGrounds(palette));
+}
+
+void drawFocusRing(QPainter &painter, const QWidget &widget)
+{
+    const QColor ring = focusColour(widget.palette());
+    painter.setPen(QPen(ring.isValid() ? ring : widget.palette().color(QPalette::Highlight), 2));
+    painter.drawRect(QRectF(widget.rect()).adjusted(1, 1, -1, -1));
 }
 
 QPalette hintPalette(const QPalette &palette)

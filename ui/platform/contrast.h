@@ -14,6 +14,9 @@
 #include <QList>
 #include <QPalette>
 
+class QPainter;
+class QWidget;
+
 inline constexpr double textContrast = 4.5;
 inline constexpr double boundaryContrast = 3.0;
 
@@ -54,6 +57,10 @@ QColor boundaryColour(const QPalette &palette);
 // it for its focus, at a boundary's contrast against the window, a field's inside and a
 // button's face.
 QColor focusColour(const QPalette &palette);
+
+// That ring, two pixels wide, round the whole of a widget the program draws itself: in the
+// focus colour, or where the system's colours are kept, their Highlight.
+void drawFocusRing(QPainter &painter, const QWidget &widget);
 
 // The palette of a hint of discarded keys (a tooltip-like label drawn with the ToolTipText and
 // ToolTipBase roles, framed in ToolTipText): its text at 4.5 : 1 against its ground.

@@ -196,9 +196,7 @@ void EffectBars::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), groundColour());
     if (hasFocus()) {
-        const QColor ring = focusColour(palette());
-        painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        drawFocusRing(painter, *this);
     }
     // Each colour picked once a paint: picking moves it in lightness step by step.
     const std::array<QColor, 2> colours = {barColour(0), barColour(1)};

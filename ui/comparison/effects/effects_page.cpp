@@ -40,9 +40,7 @@ protected:
         if (!hasFocus())
             return;
         QPainter painter(this);
-        const QColor ring = focusColour(palette());
-        painter.setPen(QPen(ring.isValid() ? ring : palette().color(QPalette::Highlight), 2));
-        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        drawFocusRing(painter, *this);
     }
     void focusInEvent(QFocusEvent *event) override
     {
