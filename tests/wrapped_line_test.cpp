@@ -51,6 +51,18 @@ QImage grabbed(QWidget &widget, QSize size)
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The application's font at the point size and weight of the row.
+QFont rowFont()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFont font = QApplication::font();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
 } // namespace
 
 class WrappedLineTest : public QObject
@@ -98,12 +110,7 @@ void WrappedLineTest::sizesAsQLabel_data()
 void WrappedLineTest::sizesAsQLabel()
 {
     QFETCH(QString, text);
-    QFETCH(int, pointSize);
-    QFETCH(bool, bold);
-    QFont font = QApplication::font();
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setBold(bold);
+    const QFont font = rowFont();
     const auto qt = qtLabel(text, font);
     // Sized first for the basis line, as the window's line is for each text before the next.
     const auto line = wrappedLine(QString::fromUtf8(basisAtStart), font);
@@ -128,12 +135,7 @@ void WrappedLineTest::pixelsAsQLabel_data()
 void WrappedLineTest::pixelsAsQLabel()
 {
     QFETCH(QString, text);
-    QFETCH(int, pointSize);
-    QFETCH(bool, bold);
-    QFont font = QApplication::font();
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setBold(bold);
+    const QFont font = rowFont();
     const auto qt = qtLabel(text, font);
     const auto line = wrappedLine(text, font);
     // Narrow and wide, as high as its text, and higher, where the text is centred down.
